@@ -1,0 +1,44 @@
+#pragma once
+// What the immediate-mode GUI and the retained UI hand to the renderer each frame: textured or
+// plain quads in screen pixels (origin top-left, y down), in the order they must be painted
+// (back to front). The headless backend keeps the list so tests can read what was drawn.
+#include <string>
+#include <vector>
+
+#include "engine/core/App.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+class Texture;
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+  bool operator==(const Rect&) const = default;
+};
+
+struct DrawQuad {
+  const Texture* texture = nullptr;  // null: a plain colour
+  Rect rect;                         // before `transform`
+  Rect uv{0, 0, 1, 1};               // texture coordinates, v down
+  Color color;
+  glm::mat3 transform{1.0f};         // the GUI matrix (scale, rotation about a pivot)
+  float depth = 0;                   // GUI depth, for reading back; order is the list order
+};
+
+class DrawList2D final : public Service {
+ public:
+  explicit DrawList2D(App&) {}
+  void clear() { quads_.clear(); }
+  void add(const DrawQuad& q) { quads_.push_back(q); }
+  const std::vector<DrawQuad>& quads() const { return quads_; }
+
+  // Cleared at the start of every frame, so it holds what the last frame drew.
+  void onInput() override { quads_.clear(); }
+
+ private:
+  std::vector<DrawQuad> quads_;
+};
+
+}  // namespace engine

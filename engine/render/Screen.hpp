@@ -1,0 +1,48 @@
+#pragma once
+// The screen as the game sees it: size in pixels, dots per inch (0 when the platform does not
+// know), orientation, the rendering resolution (lower than the window when the game asks, then
+// scaled up), and the sleep time-out. The window backend keeps it up to date; headless runs use
+// the settings "screen.width", "screen.height" and "screen.dpi" (1280 x 720, 96 by default).
+#include "engine/core/App.hpp"
+
+namespace engine {
+
+enum class ScreenOrientation { Portrait, Landscape };
+
+class Screen final : public Service {
+ public:
+  explicit Screen(App& app);
+
+  // Static access to the current app's screen.
+  static Screen& get();
+  static int width() { return get().width_; }
+  static int height() { return get().height_; }
+  static float dpi() { return get().dpi_; }
+  static ScreenOrientation orientation() {
+    return get().width_ >= get().height_ ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+  }
+  // Renders at w x h from now on (the window keeps its size and the picture is scaled up).
+  static void setResolution(int w, int h, bool fullscreen = false);
+  static int sleepTimeout() { return get().sleepTimeout_; }
+  static void setSleepTimeout(int value) { get().sleepTimeout_ = value; }
+  static constexpr int kNeverSleep = -1;
+
+  // The window's own size in pixels (what the player's window shows).
+  int windowWidth() const { return windowWidth_; }
+  int windowHeight() const { return windowHeight_; }
+  bool fullscreen() const { return fullscreen_; }
+  // Called by the window backend when the window changes size.
+  void setWindowSize(int w, int h);
+  void setDpi(float dpi) { dpi_ = dpi; }
+  void setFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
+
+ private:
+  int width_ = 1280, height_ = 720;
+  int windowWidth_ = 1280, windowHeight_ = 720;
+  bool customResolution_ = false;
+  bool fullscreen_ = false;
+  float dpi_ = 96.0f;
+  int sleepTimeout_ = -2;  // the system's setting
+};
+
+}  // namespace engine

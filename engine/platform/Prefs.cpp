@@ -90,8 +90,6 @@ struct Prefs::Impl {
   bool clearAll = false;
   // A commit failed and was reported; the next failures stay quiet until one succeeds.
   bool commitFailureReported = false;
-  // Set while a damaged file is being replaced, so a second failure does not start over.
-  bool recovering = false;
 
   explicit Impl(std::filesystem::path f) : file(std::move(f)) { open(); }
   ~Impl() { close(); }
@@ -157,7 +155,7 @@ struct Prefs::Impl {
     };
     if (rc != SQLITE_OK) return fail(rc, "cannot open");
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 250);
+    sqlite3_busy_timeout(db, 100);
     // Until the file has passed the check, closing must not fold its log into it: a bad store
     // is kept exactly as it was found.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -335,36 +333,6 @@ struct Prefs::Impl {
     if (!sqlite3_get_autocommit(db)) step(rollback);
     if (!commitFailureReported) warn("cannot save preferences, will retry: " + error);
     commitFailureReported = true;
-    if (isCorruptCode(rc) && !recovering) {
-      recovering = true;
-      recoverFromCorruption();
-      recovering = false;
-    }
-  }
-
-  // The file went bad while the app ran: memory holds every value, so set the file aside and
-  // write everything to a fresh one.
-  void recoverFromCorruption() {
-    close();
-    std::filesystem::path keptAs;
-    if (!setAside(keptAs)) {
-      warn("store damaged; keeping preferences in memory only");
-      return;
-    }
-    warn("store damaged; the old file is kept as " + keptAs.filename().string() + ", writing a fresh one");
-    auto kept = std::move(values);
-    std::string why;
-    if (tryOpen(why) != OpenResult::Ok) {
-      values = std::move(kept);
-      warn("cannot use the store (" + why + "); keeping preferences in memory only");
-      return;
-    }
-    values = std::move(kept);
-    changed.clear();
-    for (const auto& [key, value] : values) changed.insert(key);
-    clearAll = false;
-    commitFailureReported = false;
-    commitChanges();
   }
 
   int step(sqlite3_stmt* st) {

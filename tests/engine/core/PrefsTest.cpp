@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -331,6 +332,33 @@ TEST_F(PrefsTest, KeptNamesAlreadyTakenAreSkipped) {
   EXPECT_EQ(readAll(dir_ / "prefs.db.corrupt-2-wal"), "someone else's log");
   EXPECT_FALSE(fs::exists(dir_ / "prefs.db.corrupt-2"));
   EXPECT_EQ(readAll(dir_ / "prefs.db.corrupt-3"), std::string(4096, 'x'));
+}
+
+TEST_F(PrefsTest, FailedCommitIsReportedAndRetried) {
+  Prefs p(file_);
+  p.setInt("coins", 1);
+  p.save();
+
+  // Another program holds the write lock.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture log;
+    p.setInt("coins", 2);
+    p.save();
+    EXPECT_TRUE(hasWarning(log, "cannot save")) << ::testing::PrintToString(log.lines());
+    EXPECT_TRUE(p.dirty());
+    p.onEndOfFrame();
+    EXPECT_EQ(log.count("cannot save"), 1u);  // reported once, not every frame
+  }
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+
+  p.onEndOfFrame();
+  EXPECT_FALSE(p.dirty());
+  Prefs reopened(file_);
+  EXPECT_EQ(reopened.getInt("coins"), 2);
 }
 
 TEST_F(PrefsTest, WorksInMemoryWhenNoFileCanBeCreated) {

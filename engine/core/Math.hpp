@@ -1,0 +1,30 @@
+#pragma once
+// Vector, quaternion and colour types of the engine (glm underneath).
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  constexpr Color() = default;
+  constexpr Color(float r, float g, float b, float a = 1.0f) : r(r), g(g), b(b), a(a) {}
+  bool operator==(const Color&) const = default;
+  static constexpr Color white() { return {1, 1, 1, 1}; }
+  static constexpr Color black() { return {0, 0, 0, 1}; }
+  static constexpr Color clear() { return {0, 0, 0, 0}; }
+};
+
+inline Quat identityQuat() { return Quat(1, 0, 0, 0); }
+// Rotation from Euler angles in degrees, applied z, then x, then y (the usual game convention).
+Quat eulerDegrees(const Vec3& degrees);
+Vec3 toEulerDegrees(const Quat& q);
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/core/Routine.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/App.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/RoutineScheduler.hpp"
+
+namespace engine {
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Coro h) noexcept {
+  promise_type& p = h.promise();
+  if (p.continuation) return p.continuation;  // a nested routine hands back to its parent
+  p.done = true;
+  return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    logError(std::string("routine ended by an exception: ") + e.what());
+  } catch (...) {
+    logError("routine ended by an unknown exception");
+  }
+}
+
+std::coroutine_handle<> Routine::await_suspend(Coro parent) noexcept {
+  promise_type& child = h_.promise();
+  promise_type& p = parent.promise();
+  child.owner = p.owner;
+  child.root = p.root;
+  child.continuation = parent;
+  return h_;  // the nested routine's first step runs at once
+}
+
+namespace detail {
+void scheduleWait(Routine::promise_type& p, WaitKind kind, double seconds) {
+  App::current().routines().add(p, kind, seconds);
+}
+void scheduleCondition(Routine::promise_type& p, bool (*test)(const void*), const void* self) {
+  App::current().routines().addCondition(p, test, self);
+}
+}  // namespace detail
+
+// ---------------------------------------------------------------------------------------------
+
+RoutineScheduler::Entry RoutineScheduler::makeEntry(Routine::promise_type& p, double due) const {
+  return Entry{&p, p.handleSlot(), p.handleGeneration(), app_.time().frameCount, due};
+}
+
+void RoutineScheduler::add(Routine::promise_type& p, detail::WaitKind kind, double seconds) {
+  using detail::WaitKind;
+  const TimeState& t = app_.time();
+  switch (kind) {
+    case WaitKind::NextFrame: nextFrame_.push_back(makeEntry(p, 0)); break;
+    case WaitKind::EndOfFrame: endOfFrame_.push_back(makeEntry(p, 0)); break;
+    case WaitKind::PhysicsStep: physics_.push_back(makeEntry(p, 0)); break;
+    case WaitKind::GameTime:
+      gameTime_.push_back(makeEntry(p, t.time + seconds));
+      std::push_heap(gameTime_.begin(), gameTime_.end(), Later{});
+      break;
+    case WaitKind::RealTime:
+      realTime_.push_back(makeEntry(p, t.realtimeSinceStartup + seconds));
+      std::push_heap(realTime_.begin(), realTime_.end(), Later{});
+      break;
+    case WaitKind::Condition: break;
+  }
+}
+
+void RoutineScheduler::addCondition(Routine::promise_type& p, bool (*test)(const void*), const void* self) {
+  Entry e = makeEntry(p, 0);
+  e.test = test;
+  e.self = self;
+  conditions_.push_back(e);
+}
+
+void RoutineScheduler::resume(Routine::promise_type& p) {
+  Routine::promise_type* root = p.root;
+  Component* owner = root->owner;
+  ++root->executing;
+  Routine::Coro::from_promise(p).resume();
+  --root->executing;
+  if (root->executing == 0 && (root->done || root->stopRequested) && owner) owner->releaseRoutine(root);
+}
+
+void RoutineScheduler::runList(std::vector<Entry>& list, std::vector<Entry>& buffer) {
+  // Waits added while this list runs belong to the next round.
+  buffer.swap(list);
+  const std::int64_t frame = app_.time().frameCount;
+  for (const Entry& e : buffer) {
+    if (!e.alive()) continue;
+    if (e.frame >= frame && &list != &physics_) {
+      list.push_back(e);
+      continue;
+    }
+    resume(*e.p);
+  }
+  buffer.clear();
+}
+
+void RoutineScheduler::runHeap(std::vector<Entry>& heap, double now) {
+  const std::int64_t frame = app_.time().frameCount;
+  due_.clear();
+  while (!heap.empty() && heap.front().due <= now) {
+    std::pop_heap(heap.begin(), heap.end(), Later{});
+    due_.push_back(heap.back());
+    heap.pop_back();
+  }
+  // A wait that began in this very frame completes in a later one.
+  for (const Entry& e : due_) {
+    if (e.alive() && e.frame >= frame) {
+      heap.push_back(e);
+      std::push_heap(heap.begin(), heap.end(), Later{});
+    }
+  }
+  for (size_t i = 0; i < due_.size(); ++i) {
+    Entry e = due_[i];
+    if (e.alive() && e.frame < frame) resume(*e.p);
+  }
+  due_.clear();
+}
+
+void RoutineScheduler::runPhysicsStepWaits() { runList(physics_, physicsBuf_); }
+
+void RoutineScheduler::runFrameWaits() {
+  runList(nextFrame_, nextFrameBuf_);
+  const TimeState& t = app_.time();
+  if (t.timeScale > 0.0f) runHeap(gameTime_, t.time);
+  runHeap(realTime_, t.realtimeSinceStartup);
+
+  conditionsBuf_.swap(conditions_);
+  const std::int64_t frame = t.frameCount;
+  for (const Entry& e : conditionsBuf_) {
+    if (!e.alive()) continue;
+    if (e.frame < frame && e.test(e.self))
+      resume(*e.p);
+    else
+      conditions_.push_back(e);
+  }
+  conditionsBuf_.clear();
+  runInvokes();
+}
+
+void RoutineScheduler::runEndOfFrame() { runList(endOfFrame_, endOfFrameBuf_); }
+
+size_t RoutineScheduler::waitingCount() const {
+  auto live = [](const std::vector<Entry>& v) {
+    return size_t(std::count_if(v.begin(), v.end(), [](const Entry& e) { return e.alive(); }));
+  };
+  return live(nextFrame_) + live(endOfFrame_) + live(physics_) + live(conditions_) + live(gameTime_) +
+         live(realTime_);
+}
+
+// ---- delayed calls ----
+
+void RoutineScheduler::addInvoke(Component* c, std::string method, double delay, double rate) {
+  invokes_.push_back(Invoke{Handle<Component>(c), std::move(method), app_.time().time + delay, rate});
+}
+
+void RoutineScheduler::cancelInvoke(const Component* c, std::string_view method) {
+  for (Invoke& i : invokes_)
+    if (i.target.get() == c && (method.empty() || i.method == method)) i.cancelled = true;
+}
+
+bool RoutineScheduler::isInvoking(const Component* c, std::string_view method) const {
+  return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invoke& i) {
+    return !i.cancelled && i.target.get() == c && (method.empty() || i.method == method);
+  });
+}
+
+void RoutineScheduler::runInvokes() {
+  const TimeState& t = app_.time();
+  if (t.timeScale <= 0.0f || invokes_.empty()) return;
+  for (size_t i = 0, n = invokes_.size(); i < n; ++i) {
+    if (invokes_[i].cancelled || invokes_[i].due > t.time) continue;
+    Component* c = invokes_[i].target.get();
+    if (!c) {
+      invokes_[i].cancelled = true;
+      continue;
+    }
+    if (invokes_[i].rate < 0)
+      invokes_[i].cancelled = true;
+    else
+      invokes_[i].due += std::max(invokes_[i].rate, 1e-4);
+    std::string method = invokes_[i].method;  // the call may add invokes (and move the vector)
+    c->onMessage(Message{method, {}});
+  }
+  std::erase_if(invokes_, [](const Invoke& i) { return i.cancelled; });
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Keeps the waiting routines of an app and resumes them at their points of the frame step.
+// Timed waits sit in heaps ordered by due time, so a waiting routine costs nothing until it is
+// due; nothing here allocates once the containers have grown to the app's needs.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/Routine.hpp"
+
+namespace engine {
+
+class App;
+
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(App& app) : app_(app) {}
+
+  void add(Routine::promise_type& p, detail::WaitKind kind, double seconds);
+  void addCondition(Routine::promise_type& p, bool (*test)(const void*), const void* self);
+
+  // Runs a routine's next step; afterwards ends the root routine when it finished or was
+  // stopped during the step.
+  void resume(Routine::promise_type& p);
+
+  // Frame step points.
+  void runPhysicsStepWaits();
+  void runFrameWaits();  // next frame, game time, real time, conditions, delayed calls
+  void runEndOfFrame();
+
+  // Delayed calls by method name.
+  void addInvoke(Component* c, std::string method, double delay, double rate);
+  void cancelInvoke(const Component* c, std::string_view method);
+  bool isInvoking(const Component* c, std::string_view method) const;
+
+  size_t waitingCount() const;
+
+ private:
+  struct Entry {
+    Routine::promise_type* p;
+    std::uint32_t slot;
+    std::uint32_t gen;
+    std::int64_t frame;  // frame in which the wait began
+    double due;
+    bool (*test)(const void*) = nullptr;
+    const void* self = nullptr;
+    bool alive() const { return HandleTable::generation(slot) == gen; }
+  };
+  struct Later {
+    bool operator()(const Entry& a, const Entry& b) const { return a.due > b.due; }
+  };
+  struct Invoke {
+    Handle<Component> target;
+    std::string method;
+    double due;
+    double rate;  // < 0: once
+    bool cancelled = false;
+  };
+  Entry makeEntry(Routine::promise_type& p, double due) const;
+  void runList(std::vector<Entry>& list, std::vector<Entry>& buffer);
+  void runHeap(std::vector<Entry>& heap, double now);
+  void runInvokes();
+
+  App& app_;
+  std::vector<Entry> nextFrame_, nextFrameBuf_;
+  std::vector<Entry> endOfFrame_, endOfFrameBuf_;
+  std::vector<Entry> physics_, physicsBuf_;
+  std::vector<Entry> conditions_, conditionsBuf_;
+  std::vector<Entry> gameTime_, realTime_;
+  std::vector<Entry> due_;
+  std::vector<Invoke> invokes_;
+  int invokeWalk_ = 0;
+};
+
+}  // namespace engine

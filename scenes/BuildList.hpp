@@ -1,0 +1,12 @@
+#pragma once
+// The build list: every scene of the game with its build index. Index 0 starts the app.
+#include "engine/core/Scene.hpp"
+
+namespace scenes {
+
+void registerBuildList(engine::SceneManager& scenes);
+
+// Scene builders.
+void buildLoop();
+
+}  // namespace scenes

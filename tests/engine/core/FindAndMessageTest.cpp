@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Event.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/testing/HeadlessApp.hpp"
+#include "engine/testing/Probe.hpp"
+
+using namespace engine;
+using engine::testing::HeadlessApp;
+using engine::testing::makeJournal;
+using engine::testing::Probe;
+
+namespace {
+
+TEST(Find, NamesPathsAndInactiveObjects) {
+  HeadlessApp h;
+  Object* menu = Object::create("Menu");
+  Object* panel = Object::create("Panel", menu);
+  Object* button = Object::create("Button", panel);
+  Object* hidden = Object::create("Hidden", menu);
+  hidden->setActive(false);
+  Object::create("Button");  // a second root named like the nested one
+
+  struct Row {
+    const char* query;
+    Object* active;
+    Object* any;
+  } rows[] = {
+      {"Menu", menu, menu},
+      {"Menu/Panel/Button", button, button},
+      {"Panel/Button", button, button},
+      {"/Panel/Button", nullptr, nullptr},  // "/" starts at a root
+      {"Hidden", nullptr, hidden},
+      {"Menu/Hidden", nullptr, hidden},
+      {"Nothing", nullptr, nullptr},
+      {"", nullptr, nullptr},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(find(r.query), r.active) << r.query;
+    EXPECT_EQ(findIncludingInactive(r.query), r.any) << r.query;
+  }
+  EXPECT_EQ(menu->findChild("Hidden"), hidden);  // children are found even when inactive
+  EXPECT_EQ(menu->findChild("Panel/Button"), button);
+  EXPECT_EQ(menu->findChild("Button"), nullptr);
+}
+
+struct Marker : Component {};
+struct Other : Component {};
+
+TEST(Find, ComponentsOnSelfChildrenAndParents) {
+  HeadlessApp h;
+  Object* root = Object::create("root");
+  Object* mid = Object::create("mid", root);
+  Object* leaf = Object::create("leaf", mid);
+  auto* m = leaf->addComponent<Marker>();
+  auto* o = root->addComponent<Other>();
+  EXPECT_EQ(root->getComponentInChildren<Marker>(), m);
+  EXPECT_EQ(leaf->getComponentInParent<Other>(), o);
+  EXPECT_EQ(leaf->getComponentInParent<Marker>(), m);
+  mid->setActive(false);
+  EXPECT_EQ(root->getComponentInChildren<Marker>(), nullptr);
+  EXPECT_EQ(root->getComponentInChildren<Marker>(true), m);
+  EXPECT_EQ(findObjectsOfType<Marker>().size(), 0u);
+  EXPECT_EQ(findObjectsOfType<Marker>(true).size(), 1u);
+}
+
+TEST(Messages, ReachDisabledComponentsButNotInactiveObjects) {
+  HeadlessApp h;
+  auto j = makeJournal();
+  Object* o = Object::create("o");
+  o->addComponent<Probe>(j, "a");
+  o->addComponent<Probe>(j, "b")->setEnabled(false);
+  j->clear();
+  o->sendMessage("Ping", 3);
+  EXPECT_EQ(*j, (std::vector<std::string>{"a.msg:Ping(3)", "b.msg:Ping(3)"}));
+  j->clear();
+  o->setActive(false);
+  j->clear();
+  LogCapture log;
+  EXPECT_FALSE(o->sendMessage("Ping", {}, true));
+  EXPECT_TRUE(j->empty());
+  EXPECT_TRUE(log.contains("has no receiver"));
+}
+
+TEST(Messages, BroadcastReachesActiveChildren) {
+  HeadlessApp h;
+  auto j = makeJournal();
+  Object* root = Object::create("root");
+  Object::create("kid", root)->addComponent<Probe>(j, "kid");
+  Object* off = Object::create("off", root);
+  off->addComponent<Probe>(j, "off");
+  off->setActive(false);
+  j->clear();
+  root->broadcastMessage("Hello", std::string("x"));
+  EXPECT_EQ(*j, (std::vector<std::string>{"kid.msg:Hello(x)"}));
+}
+
+class Receiver : public Component {
+ public:
+  bool onMessage(const Message& m) override {
+    return m.route("SetFlag", this, &Receiver::SetFlag) || m.route("SetCount", this, &Receiver::SetCount) ||
+           m.route("SetSpeed", this, &Receiver::SetSpeed) || m.route("SetName", this, &Receiver::SetName) ||
+           m.route("SetTarget", this, &Receiver::SetTarget) || m.route("Tick", this, &Receiver::Tick);
+  }
+  void SetFlag(bool b) { flag = b; }
+  void SetCount(int i) { count = i; }
+  void SetSpeed(float f) { speed = f; }
+  void SetName(std::string s) { name = std::move(s); }
+  void SetTarget(Handle<Object> o) { target = o; }
+  void Tick() { ++ticks; }
+  bool flag = false;
+  int count = 0;
+  float speed = 0;
+  std::string name;
+  Handle<Object> target;
+  int ticks = 0;
+};
+
+TEST(Messages, ArgumentsOfEveryKind) {
+  HeadlessApp h;
+  Object* o = Object::create("o");
+  auto* r = o->addComponent<Receiver>();
+  o->sendMessage("SetFlag", true);
+  o->sendMessage("SetCount", 7);
+  o->sendMessage("SetSpeed", 2.5f);
+  o->sendMessage("SetName", std::string("cat"));
+  o->sendMessage("SetTarget", Handle<Object>(o));
+  o->sendMessage("Tick", 99);  // a handler without a parameter ignores the argument
+  o->sendMessage("SetCount", 3.9f);
+  EXPECT_TRUE(r->flag);
+  EXPECT_EQ(r->count, 3);
+  EXPECT_FLOAT_EQ(r->speed, 2.5f);
+  EXPECT_EQ(r->name, "cat");
+  EXPECT_EQ(r->target.get(), o);
+  EXPECT_EQ(r->ticks, 1);
+}
+
+TEST(Messages, DelayedCallsOnceAndRepeating) {
+  HeadlessApp h;
+  Object* o = Object::create("o");
+  auto* r = o->addComponent<Receiver>();
+  r->invoke("Tick", 0.5);
+  h.stepFor(0.45);
+  EXPECT_EQ(r->ticks, 0);
+  h.stepFor(0.1);
+  EXPECT_EQ(r->ticks, 1);
+  h.stepFor(1.0);
+  EXPECT_EQ(r->ticks, 1);
+  r->invokeRepeating("Tick", 0.0, 0.25);
+  h.stepFor(1.01);
+  EXPECT_GE(r->ticks, 5);
+  EXPECT_LE(r->ticks, 6);
+  EXPECT_TRUE(r->isInvoking("Tick"));
+  r->cancelInvoke();
+  int seen = r->ticks;
+  h.stepFor(1.0);
+  EXPECT_EQ(r->ticks, seen);
+}
+
+TEST(Events, ListenersAddedOrRemovedDuringARaise) {
+  Event<int> ev;
+  std::vector<std::string> calls;
+  int a = 0, b = 0, c = 0;
+  ev.add(&a, [&](int v) {
+    calls.push_back("a" + std::to_string(v));
+    ev.remove(&b);  // still called in this raise: the raise walks the list it started with
+    ev.add(&c, [&](int w) { calls.push_back("c" + std::to_string(w)); });
+  });
+  ev.add(&b, [&](int v) { calls.push_back("b" + std::to_string(v)); });
+  ev.raise(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1"}));
+  calls.clear();
+  ev.remove(&a);
+  ev.raise(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c2"}));
+  ev.remove(&c);
+  ev.remove(&c);  // removing twice is harmless
+  EXPECT_TRUE(ev.empty());
+}
+
+TEST(Events, SelfRemovalDuringARaiseIsSafe) {
+  Event<> ev;
+  int calls = 0;
+  int owner = 0;
+  ev.add(&owner, [&] {
+    ++calls;
+    ev.remove(&owner);
+  });
+  ev.raise();
+  ev.raise();
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace

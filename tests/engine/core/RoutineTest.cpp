@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/RoutineScheduler.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/testing/HeadlessApp.hpp"
+
+using namespace engine;
+using engine::testing::HeadlessApp;
+
+namespace {
+
+class Host : public Component {
+ public:
+  std::vector<std::string> log;
+  std::function<Routine(Host&)> body;
+};
+
+Routine waitsOf(Host& h, WaitAwaiter w, std::string label) {
+  h.log.push_back(label + ":begin");
+  co_await w;
+  h.log.push_back(label + ":end");
+}
+
+TEST(Routines, FirstStepRunsAtStart) {
+  HeadlessApp app;
+  auto* host = Object::create("h")->addComponent<Host>();
+  host->startRoutine(waitsOf(*host, nextFrame(), "r"));
+  EXPECT_EQ(host->log, (std::vector<std::string>{"r:begin"}));
+  app.step();
+  EXPECT_EQ(host->log.back(), "r:end");
+  EXPECT_EQ(host->runningRoutineCount(), 0u);
+}
+
+// Which waits complete while the time scale is 0.
+TEST(Routines, TimeScaleZeroFreezesGameTimeWaitsOnly) {
+  struct Row {
+    const char* name;
+    WaitAwaiter wait;
+    bool completes;
+  } rows[] = {
+      {"next frame", nextFrame(), true},
+      {"game time", waitSeconds(0.5), false},
+      {"game time zero", waitSeconds(0.0), false},
+      {"real time", waitRealSeconds(0.5), true},
+      {"end of frame", endOfFrame(), true},
+      {"physics step", nextPhysicsStep(), false},
+  };
+  for (const Row& r : rows) {
+    HeadlessApp app;
+    auto* host = Object::create("h")->addComponent<Host>();
+    Time::setTimeScale(0);
+    host->startRoutine(waitsOf(*host, r.wait, "r"));
+    app.stepFor(1.0);
+    EXPECT_EQ(host->log.back() == "r:end", r.completes) << r.name;
+    Time::setTimeScale(1);
+    app.stepFor(1.0);
+    EXPECT_EQ(host->log.back(), "r:end") << r.name << " after the scale is back";
+  }
+}
+
+TEST(Routines, GameTimeWaitLength) {
+  HeadlessApp app;
+  auto* host = Object::create("h")->addComponent<Host>();
+  host->startRoutine(waitsOf(*host, waitSeconds(1.0), "r"));
+  app.stepFor(0.95);
+  EXPECT_EQ(host->log.back(), "r:begin");
+  app.stepFor(0.1);
+  EXPECT_EQ(host->log.back(), "r:end");
+}
+
+TEST(Routines, StoppedByDeactivationNotByDisabling) {
+  HeadlessApp app;
+  Object* o = Object::create("h");
+  auto* host = o->addComponent<Host>();
+  host->startRoutine(waitsOf(*host, waitSeconds(0.1), "a"));
+  host->setEnabled(false);
+  app.stepFor(0.2);
+  EXPECT_EQ(host->log.back(), "a:end");
+
+  host->startRoutine(waitsOf(*host, waitSeconds(0.1), "b"));
+  o->setActive(false);
+  o->setActive(true);
+  app.stepFor(0.3);
+  EXPECT_EQ(host->log.back(), "b:begin");
+  EXPECT_EQ(host->runningRoutineCount(), 0u);
+
+  LogCapture log;
+  o->setActive(false);
+  EXPECT_FALSE(host->startRoutine(waitsOf(*host, nextFrame(), "c")));
+  EXPECT_TRUE(log.contains("inactive"));
+}
+
+Routine selfDeactivating(Host& h) {
+  h.log.push_back("step1");
+  h.obj().setActive(false);
+  h.log.push_back("step1 finished");  // the running step finishes first
+  co_await nextFrame();
+  h.log.push_back("never");
+}
+
+TEST(Routines, DeactivationInsideAStepLetsTheStepFinish) {
+  HeadlessApp app;
+  auto* host = Object::create("h")->addComponent<Host>();
+  auto handle = host->startRoutine(selfDeactivating(*host));
+  EXPECT_FALSE(handle.running());
+  app.steps(3);
+  EXPECT_EQ(host->log, (std::vector<std::string>{"step1", "step1 finished"}));
+}
+
+Routine inner(std::vector<std::string>& log) {
+  log.push_back("inner:begin");
+  co_await waitSeconds(0.1);
+  log.push_back("inner:end");
+}
+Routine outer(std::vector<std::string>& log) {
+  log.push_back("outer:begin");
+  co_await inner(log);
+  log.push_back("outer:after");
+  co_await inner(log);
+  log.push_back("outer:end");
+}
+
+TEST(Routines, NestedRoutinesRunInOrderAndStopTogether) {
+  HeadlessApp app;
+  Object* o = Object::create("h");
+  auto* host = o->addComponent<Host>();
+  std::vector<std::string> log;
+  host->startRoutine(outer(log));
+  EXPECT_EQ(log, (std::vector<std::string>{"outer:begin", "inner:begin"}));
+  app.stepFor(0.15);
+  EXPECT_EQ(log, (std::vector<std::string>{"outer:begin", "inner:begin", "inner:end", "outer:after", "inner:begin"}));
+  destroy(o);
+  app.step();
+  app.stepFor(0.5);
+  EXPECT_EQ(log.size(), 5u);  // nothing ran after the owner was destroyed
+}
+
+Routine until(Host& h, const bool& flag) {
+  co_await waitUntil([&] { return flag; });
+  h.log.push_back("flag seen");
+}
+
+TEST(Routines, ConditionsAndWaitingForAnotherRoutine) {
+  HeadlessApp app;
+  auto* host = Object::create("h")->addComponent<Host>();
+  bool flag = false;
+  auto first = host->startRoutine(until(*host, flag));
+  auto second = host->startRoutine([](Host& h, RoutineHandle other) -> Routine {
+    co_await waitFor(other);
+    h.log.push_back("other done");
+  }(*host, first));
+  app.steps(5);
+  EXPECT_TRUE(host->log.empty());
+  flag = true;
+  app.steps(3);
+  EXPECT_EQ(host->log, (std::vector<std::string>{"flag seen", "other done"}));
+  EXPECT_FALSE(second.running());
+}
+
+TEST(Routines, ExplicitStop) {
+  HeadlessApp app;
+  auto* host = Object::create("h")->addComponent<Host>();
+  auto r = host->startRoutine(waitsOf(*host, waitSeconds(0.1), "r"));
+  EXPECT_TRUE(r.running());
+  host->stopRoutine(r);
+  EXPECT_FALSE(r.running());
+  app.stepFor(0.5);
+  EXPECT_EQ(host->log.back(), "r:begin");
+}
+
+Routine ticker(Host& h, int& count) {
+  while (true) {
+    ++count;
+    co_await nextFrame();
+  }
+  (void)h;
+}
+
+TEST(Routines, RepeatingWaitsResumeOncePerFrame) {
+  HeadlessApp app;
+  auto* host = Object::create("h")->addComponent<Host>();
+  int count = 0;
+  host->startRoutine(ticker(*host, count));
+  app.steps(10);
+  EXPECT_EQ(count, 11);
+  EXPECT_EQ(app.app().routines().waitingCount(), 1u);
+}
+
+}  // namespace

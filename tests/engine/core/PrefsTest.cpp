@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,7 +18,11 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Component.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/testing/HeadlessApp.hpp"
+#include "engine/testing/TempDir.hpp"
 
 namespace engine {
 namespace {
@@ -51,21 +54,12 @@ void writeLargeStore(const fs::path& file) {
 
 class PrefsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::path(::testing::TempDir()) / "prefs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    file_ = dir_ / "prefs.db";
-    setLogQuiet(true);
-  }
-  void TearDown() override {
-    setLogQuiet(false);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { setLogQuiet(true); }
+  void TearDown() override { setLogQuiet(false); }
 
-  fs::path dir_;
-  fs::path file_;
+  engine::testing::TempDir temp_{"prefs"};
+  fs::path dir_ = temp_.path();
+  fs::path file_ = dir_ / "prefs.db";
 };
 
 using Value = std::variant<int, float, std::string>;
@@ -429,6 +423,55 @@ TEST_F(PrefsTest, KilledWriterLosesNoAcknowledgedValue) {
     }
   }
   EXPECT_GT(lastAck, 0);
+}
+
+// Sets a key from inside the frame, the way game code does.
+class KeySetter : public Component {
+ public:
+  void update() override {
+    if (value > 0) prefs().setInt("bestScore", value);
+    value = 0;
+  }
+  int value = 0;
+};
+
+TEST(PrefsInApp, AFrameThatChangedAKeyIsCommittedAtItsEnd) {
+  engine::testing::HeadlessApp h;
+  const fs::path file = h.dataDir() / "prefs.db";
+  Prefs& store = h.app().prefs();
+  EXPECT_EQ(store.file(), file);
+  auto* setter = Object::create("setter")->addComponent<KeySetter>();
+  h.step();
+  EXPECT_FALSE(store.dirty());
+
+  setter->value = 120;
+  h.step();
+  EXPECT_FALSE(store.dirty());
+  {
+    Prefs other(file);
+    EXPECT_EQ(other.getInt("bestScore"), 120);
+  }
+
+  // Set between frames: the next frame's end commits it.
+  store.setString("name", "Tom");
+  {
+    Prefs other(file);
+    EXPECT_FALSE(other.hasKey("name"));
+  }
+  h.step();
+  Prefs other(file);
+  EXPECT_EQ(other.getString("name"), "Tom");
+}
+
+TEST(PrefsInApp, QuitCommitsWhatIsLeft) {
+  engine::testing::HeadlessApp h;
+  const fs::path file = h.dataDir() / "prefs.db";
+  h.step();
+  h.app().prefs().setFloat("volume", 0.5f);
+  h.app().quit();
+  EXPECT_EQ(h.app().run(), 0);  // no further frame: only the quit path runs
+  Prefs other(file);
+  EXPECT_EQ(other.getFloat("volume"), 0.5f);
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ TEST(Joystick, ScriptedMovesAndNames) {
   EXPECT_EQ(s.cat->got[0].axis, Vec2(0.6f, -0.8f));
   EXPECT_EQ(std::count(names.begin(), names.end(), "On_JoystickMoveEnd Camera"), 1);
   for (const Walker::Got& g : s.cat->got) {
-    if (g.name == "Camera" && g.method == "On_JoystickMove") EXPECT_EQ(g.axis, Vec2(0, 1));  // clamped
+    const bool cameraMove = g.name == "Camera" && g.method == "On_JoystickMove";
+    EXPECT_TRUE(!cameraMove || g.axis == Vec2(0, 1));  // clamped to length 1
   }
 }
 

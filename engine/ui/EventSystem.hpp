@@ -13,6 +13,9 @@ class EventSystem : public Component {
   // The current event system, or null.
   static EventSystem* current();
 
+  // How far (screen pixels) the pointer must move before a press becomes a drag of a scroll view.
+  float pixelDragThreshold = 10.0f;
+
   void onEnable() override;
   void onDisable() override;
 

@@ -2,8 +2,14 @@
 // What a retained-UI component answers when the event system routes the pointer to it. The
 // event system casts the press against the canvases (front-most element first) and looks for a
 // handler on the element's object or, failing that, on its parents; that handler gets the
-// press, the drags while the pointer is held, the release and, when the pointer is released
-// over the same handler, the click. Called from the UI pass (Gui::onGui), before painting.
+// press, every move while the pointer is held (pointerDrag), the release and, when the pointer
+// is released over the same handler, the click.
+//
+// A handler that takesDrags() (a scroll view) gets the drags of presses that begin anywhere
+// below it: once the pointer has moved the event system's drag threshold from where it went
+// down, the pressed handler is released without a click and the scroll view gets beginDrag,
+// dragged() for every move, and endDrag at the release. Called from the UI pass
+// (Gui::onGui), before painting.
 #include "engine/core/Math.hpp"
 
 namespace engine {
@@ -21,6 +27,11 @@ class PointerHandler {
   virtual void pointerDrag(const PointerEvent&) {}
   virtual void pointerUp(const PointerEvent&) {}
   virtual void pointerClick(const PointerEvent&) {}
+
+  virtual bool takesDrags() const { return false; }
+  virtual void beginDrag(const PointerEvent&) {}
+  virtual void dragged(const PointerEvent&) {}
+  virtual void endDrag(const PointerEvent&) {}
 };
 
 }  // namespace engine

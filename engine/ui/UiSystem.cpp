@@ -9,6 +9,7 @@
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/PointerHandler.hpp"
+#include "engine/ui/RectMask2D.hpp"
 
 namespace engine {
 
@@ -27,20 +28,60 @@ void UiSystem::remove(Canvas* c) {
 
 // ---- layout ----
 
-void UiSystem::walk(Object* o, const UiSpace& space, CanvasGroup::Effect fx, bool raycast, int sortOrder) {
-  for (const auto& c : o->components())
-    if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) fx = g->applyTo(fx);
+namespace {
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Trims a quad to `clip`; false when nothing of it is left.
+bool clipQuad(DrawQuad& q, const Rect& clip) {
+  if (q.freeform) {
+    Vec2 lo = q.corners[0], hi = q.corners[0];
+    for (const Vec2& c : q.corners) {
+      lo = glm::min(lo, c);
+      hi = glm::max(hi, c);
+    }
+    const Rect box{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    const Rect i = intersect(box, clip);
+    return i.width > 0 || i.height > 0;
+  }
+  const Rect r = q.rect;
+  const Rect i = intersect(r, clip);
+  if (i.width <= 0 || i.height <= 0) return false;
+  if (i == r || r.width <= 0 || r.height <= 0) return true;
+  const Rect uv = q.uv;
+  q.uv = {uv.x + (i.x - r.x) / r.width * uv.width, uv.y + (i.y - r.y) / r.height * uv.height,
+          uv.width * i.width / r.width, uv.height * i.height / r.height};
+  q.rect = i;
+  return true;
+}
+
+}  // namespace
+
+void UiSystem::walk(Object* o, const UiSpace& space, Walk w) {
   const Rect rect = space.screenRect();
+  for (const auto& c : o->components()) {
+    if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) w.fx = g->applyTo(w.fx);
+  }
   for (const auto& c : o->components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (!g || !g->isActiveAndEnabled()) continue;
-    items_.push_back({Handle<Graphic>(g), rect, space.scale, fx.alpha, raycast && fx.blocksRaycasts && g->raycastTarget,
-                      sortOrder});
+    items_.push_back({Handle<Graphic>(g), rect, space.scale, w.fx.alpha, w.raycast && w.fx.blocksRaycasts && g->raycastTarget,
+                      w.sortOrder, w.clipped, w.clip});
+  }
+  // A mask cuts what lies below it (its own graphics are not cut by it).
+  for (const auto& c : o->components()) {
+    if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && m->enabled()) {
+      w.clip = w.clipped ? intersect(w.clip, rect) : rect;
+      w.clipped = true;
+    }
   }
   for (Object* child : o->children()) {
     if (!child->activeSelf() || child->destroyQueued()) continue;
-    walk(child, RectTransform::childSpace(space, child->getComponent<RectTransform>(), Vec2(child->localScale())), fx,
-         raycast, sortOrder);
+    walk(child, RectTransform::childSpace(space, child->getComponent<RectTransform>(), Vec2(child->localScale())), w);
   }
 }
 
@@ -61,7 +102,7 @@ void UiSystem::collect() {
   });
   for (Canvas* c : sorted_) {
     const GraphicRaycaster* r = c->obj().getComponent<GraphicRaycaster>();
-    walk(c->object(), c->rootSpace(), CanvasGroup::Effect{}, r && r->isActiveAndEnabled(), c->sortOrder);
+    walk(c->object(), c->rootSpace(), Walk{CanvasGroup::Effect{}, r && r->isActiveAndEnabled(), c->sortOrder, false, {}});
   }
 }
 
@@ -69,7 +110,7 @@ void UiSystem::collect() {
 
 Graphic* UiSystem::hit(Vec2 p) const {
   for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-    if (it->takesPresses && it->rect.contains(p))
+    if (it->takesPresses && it->rect.contains(p) && (!it->clipped || it->clip.contains(p)))
       if (Graphic* g = it->graphic.get()) return g;
   return nullptr;
 }
@@ -79,6 +120,15 @@ Component* UiSystem::handlerFor(Graphic* g) const {
   for (Object* o = g->object(); o; o = o->parent())
     for (const auto& c : o->components())
       if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled()) return c.get();
+  return nullptr;
+}
+
+Component* UiSystem::draggerFor(Graphic* g) const {
+  if (!g) return nullptr;
+  for (Object* o = g->object(); o; o = o->parent())
+    for (const auto& c : o->components())
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && h->takesDrags() && c->isActiveAndEnabled())
+        return c.get();
   return nullptr;
 }
 
@@ -93,33 +143,60 @@ Component* UiSystem::handlerAt(Vec2 p) {
 }
 
 bool UiSystem::route(const Pointer& pointer) {
-  if (!EventSystem::current()) {
-    pressed_ = nullptr;
+  const EventSystem* system = EventSystem::current();
+  if (!system) {
+    pressed_ = dragger_ = nullptr;
+    dragging_ = false;
     return false;
   }
   bool acted = false;
   PointerEvent ev{pointer.position, pressPosition_, pointer.position - lastPosition_};
+  auto handler = [](Component* c) { return dynamic_cast<PointerHandler*>(c); };
+  auto live = [](const Handle<Component>& h) {
+    Component* c = h.get();
+    return c && c->isActiveAndEnabled() ? c : nullptr;
+  };
   if (pointer.pressed) {
     pressPosition_ = ev.pressPosition = pointer.position;
     ev.delta = {0, 0};
-    Component* c = handlerFor(hit(pointer.position));
+    Graphic* g = hit(pointer.position);
+    Component* c = handlerFor(g);
     pressed_ = c;
+    dragger_ = draggerFor(g);
+    dragging_ = false;
     if (c) {
-      dynamic_cast<PointerHandler*>(c)->pointerDown(ev);
+      handler(c)->pointerDown(ev);
       acted = true;
     }
   } else if ((pointer.down || pointer.released) && ev.delta != Vec2(0, 0)) {
-    // A move in the frame of the release still drags before the release.
-    if (Component* c = pressed_.get(); c && c->isActiveAndEnabled()) {
-      dynamic_cast<PointerHandler*>(c)->pointerDrag(ev);
+    // A move in the frame of the release still counts before the release.
+    if (Component* c = live(pressed_)) {
+      handler(c)->pointerDrag(ev);
+      acted = true;
+    }
+    if (Component* d = live(dragger_)) {
+      if (!dragging_ && glm::distance(pointer.position, pressPosition_) >= system->pixelDragThreshold) {
+        dragging_ = true;
+        if (Component* c = pressed_.get(); c && c != d) {
+          handler(c)->pointerUp(ev);  // the press became a drag: no click
+          pressed_ = nullptr;
+        }
+        handler(d)->beginDrag(ev);
+      }
+      if (dragging_) handler(d)->dragged(ev);
       acted = true;
     }
   }
-  if (pointer.released && pressed_) {
-    Component* c = pressed_.get();
-    pressed_ = nullptr;
-    if (c) {
-      auto* h = dynamic_cast<PointerHandler*>(c);
+  if (pointer.released) {
+    if (Component* d = dragger_.get(); d && dragging_) {
+      handler(d)->endDrag(ev);
+      acted = true;
+    }
+    dragger_ = nullptr;
+    dragging_ = false;
+    if (Component* c = pressed_.get()) {
+      pressed_ = nullptr;
+      auto* h = handler(c);
       h->pointerUp(ev);
       acted = true;
       if (c->isActiveAndEnabled() && handlerFor(hit(pointer.position)) == c) h->pointerClick(ev);
@@ -151,7 +228,7 @@ void UiSystem::paint(DrawList2D& out) {
     d.firstQuad = out.quads().size();
     for (DrawQuad& q : scratch_) {
       q.depth = float(it.sortOrder);
-      if (q.color.a > 0.0f) out.add(q);
+      if (q.color.a > 0.0f && (!it.clipped || clipQuad(q, it.clip))) out.add(q);
     }
     d.quadCount = out.quads().size() - d.firstQuad;
     drawn_.push_back(std::move(d));

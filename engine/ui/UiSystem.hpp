@@ -13,6 +13,9 @@
 //      interactable) swallows it too. Handlers run here, before painting, so what they change
 //      is painted in the same frame;
 //   3. paint every graphic into the 2D draw list and record what was painted for tests.
+// A RectMask2D cuts what is painted below it to its rectangle (texture coordinates cut along)
+// and takes the presses outside it away from the elements below it. Radially filled pictures
+// are only dropped when wholly outside, not cut.
 #include <string>
 #include <vector>
 
@@ -77,12 +80,22 @@ class UiSystem {
     float alpha;
     bool takesPresses;
     int sortOrder;
+    bool clipped;
+    Rect clip;  // screen pixels, from the RectMask2D components above
+  };
+  struct Walk {
+    CanvasGroup::Effect fx;
+    bool raycast;
+    int sortOrder;
+    bool clipped;
+    Rect clip;
   };
   void collect();
-  void walk(Object* o, const UiSpace& space, CanvasGroup::Effect fx, bool raycast, int sortOrder);
+  void walk(Object* o, const UiSpace& space, Walk w);
   bool route(const Pointer& pointer);
   Graphic* hit(Vec2 p) const;
   Component* handlerFor(Graphic* g) const;
+  Component* draggerFor(Graphic* g) const;
   void paint(DrawList2D& out);
 
   App& app_;
@@ -92,6 +105,8 @@ class UiSystem {
   std::vector<UiDrawn> drawn_;
   std::vector<DrawQuad> scratch_;
   Handle<Component> pressed_;
+  Handle<Component> dragger_;
+  bool dragging_ = false;
   Vec2 pressPosition_{0, 0};
   Vec2 lastPosition_{0, 0};
 };

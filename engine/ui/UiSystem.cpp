@@ -10,6 +10,7 @@
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/PointerHandler.hpp"
 #include "engine/ui/RectMask2D.hpp"
+#include "engine/ui/ScreenText.hpp"
 
 namespace engine {
 
@@ -24,6 +25,15 @@ void UiSystem::add(Canvas* c) {
 
 void UiSystem::remove(Canvas* c) {
   std::erase_if(canvases_, [&](const Handle<Canvas>& h) { return !h || h.get() == c; });
+}
+
+void UiSystem::add(ScreenText* t) {
+  if (std::find(screenTexts_.begin(), screenTexts_.end(), Handle<ScreenText>(t)) == screenTexts_.end())
+    screenTexts_.emplace_back(t);
+}
+
+void UiSystem::remove(ScreenText* t) {
+  std::erase_if(screenTexts_, [&](const Handle<ScreenText>& h) { return !h || h.get() == t; });
 }
 
 // ---- layout ----
@@ -229,6 +239,29 @@ void UiSystem::paint(DrawList2D& out) {
     for (DrawQuad& q : scratch_) {
       q.depth = float(it.sortOrder);
       if (q.color.a > 0.0f && (!it.clipped || clipQuad(q, it.clip))) out.add(q);
+    }
+    d.quadCount = out.quads().size() - d.firstQuad;
+    drawn_.push_back(std::move(d));
+  }
+  // Screen texts, after every canvas.
+  for (const Handle<ScreenText>& h : screenTexts_) {
+    ScreenText* t = h.get();
+    if (!t || !t->isActiveAndEnabled() || t->text.empty()) continue;
+    const TextLayout& l = t->layoutNow();
+    UiDrawn d;
+    d.object = t->object();
+    d.kind = "ScreenText";
+    d.rect = l.bounds;
+    d.text = t->text;
+    d.color = t->color;
+    d.firstQuad = out.quads().size();
+    for (const GlyphQuad& g : l.glyphs) {
+      DrawQuad q;
+      q.texture = l.texture;
+      q.rect = g.rect;
+      q.uv = g.uv;
+      q.color = g.color;
+      if (q.color.a > 0.0f) out.add(q);
     }
     d.quadCount = out.quads().size() - d.firstQuad;
     drawn_.push_back(std::move(d));

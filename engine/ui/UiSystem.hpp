@@ -33,13 +33,14 @@ class Component;
 class Graphic;
 class Object;
 class PointerHandler;
+class ScreenText;
 class Texture;
 
 // One painted graphic, as tests read it back.
 struct UiDrawn {
   const Graphic* graphic = nullptr;
   const Object* object = nullptr;
-  std::string kind;  // "Image", "Text"
+  std::string kind;  // "Image", "Text", "ScreenText"
   Rect rect;         // screen pixels
   const Texture* texture = nullptr;
   std::string text;
@@ -60,6 +61,8 @@ class UiSystem {
 
   void add(Canvas* canvas);
   void remove(Canvas* canvas);
+  void add(ScreenText* text);
+  void remove(ScreenText* text);
 
   void pass(DrawList2D& out, const Pointer& pointer, bool havePointer);
 
@@ -100,6 +103,7 @@ class UiSystem {
 
   App& app_;
   std::vector<Handle<Canvas>> canvases_;
+  std::vector<Handle<ScreenText>> screenTexts_;
   std::vector<Canvas*> sorted_;
   std::vector<Item> items_;
   std::vector<UiDrawn> drawn_;

@@ -112,6 +112,7 @@ class HttpClient final : public Service {
   std::function<double()> now_;
   void* multi_ = nullptr;  // CURLM*
   std::vector<std::shared_ptr<HttpRequest>> running_;
+  std::vector<void*> idleHandles_;            // CURL*, reset and ready for the next request
   std::vector<std::string> removedMappings_;  // "-host:port", dropped from libcurl's DNS cache
   std::string caBundle_;                      // the system's CA file plus the extra CA file
   bool caBundleRead_ = false;

@@ -228,6 +228,9 @@ bool HttpClient::configure(HttpRequest& request) {
   }
   if (!easy) return false;
   request.easy_ = easy;
+  // libcurl's wall-clock limits only back up the app-clock ones of step(), so they sit well
+  // behind them: twice the length plus a second.
+  auto backstop = [](double seconds) { return seconds > 0 ? 2.0 * seconds + 1.0 : 0.0; };
   auto ms = [](double seconds) { return seconds > 0 ? long(std::ceil(seconds * 1000.0)) : 0L; };
   bool ok = true;
   auto set = [&](CURLoption option, auto value) { ok = curl_easy_setopt(easy, option, value) == CURLE_OK && ok; };
@@ -253,12 +256,11 @@ bool HttpClient::configure(HttpRequest& request) {
   set(CURLOPT_SSL_VERIFYHOST, 2L);
   set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxReplyBytes));
 
-  // libcurl's wall-clock time-outs back up the app-clock ones of step().
-  set(CURLOPT_CONNECTTIMEOUT_MS, ms(request.connectTimeout_));
-  set(CURLOPT_TIMEOUT_MS, ms(request.timeout_));
+  set(CURLOPT_CONNECTTIMEOUT_MS, ms(backstop(request.connectTimeout_)));
+  set(CURLOPT_TIMEOUT_MS, ms(backstop(request.timeout_)));
   if (options_.lowSpeedLimit > 0 && options_.lowSpeedTime > 0) {
     set(CURLOPT_LOW_SPEED_LIMIT, options_.lowSpeedLimit);
-    set(CURLOPT_LOW_SPEED_TIME, long(std::ceil(options_.lowSpeedTime)));
+    set(CURLOPT_LOW_SPEED_TIME, long(std::ceil(backstop(options_.lowSpeedTime))));
   }
 
   if (!options_.noProxy.empty()) set(CURLOPT_NOPROXY, options_.noProxy.c_str());

@@ -1,0 +1,28 @@
+#pragma once
+// Counts heap allocations made by the whole program through a replaced operator new.
+// Include in exactly one translation unit of a benchmark binary.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace bench {
+inline std::atomic<long long> g_allocations{0};
+inline long long allocations() { return g_allocations.load(std::memory_order_relaxed); }
+}  // namespace bench
+
+void* operator new(std::size_t n) {
+  bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+  bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

@@ -1,0 +1,75 @@
+// Frame-step cost of the engine core: per-frame calls and waiting routines, and the heap
+// allocations of a steady-state frame (there should be none).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "AllocCounter.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/testing/HeadlessApp.hpp"
+
+namespace {
+
+class Bobber : public engine::Component {
+ public:
+  void start() override { startRoutine(idle()); }
+  void update() override { phase_ += engine::Time::deltaTime(); }
+  engine::Routine idle() {
+    while (true) co_await engine::waitSeconds(1000.0);
+  }
+  float phase_ = 0;
+};
+
+struct Scene {
+  engine::testing::HeadlessApp app;
+  explicit Scene(int objects) {
+    for (int i = 0; i < objects; ++i) engine::Object::create("bobber")->addComponent<Bobber>();
+    app.steps(10);  // starts, routines begun, containers grown
+  }
+};
+
+void BM_FrameStep(benchmark::State& state) {
+  Scene scene(int(state.range(0)));
+  long long allocs = 0;
+  long long frames = 0;
+  for (auto _ : state) {
+    const long long before = bench::allocations();
+    scene.app.step();
+    allocs += bench::allocations() - before;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = double(allocs) / double(frames);
+  state.counters["objects"] = double(state.range(0));
+}
+BENCHMARK(BM_FrameStep)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+
+double microsPerFrame(int objects, int frames) {
+  Scene scene(objects);
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) scene.app.step();
+  const auto t1 = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
+}
+
+// The 16,000 / 1,000 ratio (linear would be 16; the target is at most 24).
+void BM_FrameStepScaling(benchmark::State& state) {
+  double small = 0, large = 0;
+  for (auto _ : state) {
+    small = microsPerFrame(1000, 400);
+    large = microsPerFrame(16000, 40);
+  }
+  state.counters["us_per_frame_1000"] = small;
+  state.counters["us_per_frame_16000"] = large;
+  state.counters["ratio_16000_to_1000"] = large / small;
+}
+BENCHMARK(BM_FrameStepScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#if __has_include("bench_core_prefs.inc")
+#include "bench_core_prefs.inc"
+#endif
+
+BENCHMARK_MAIN();

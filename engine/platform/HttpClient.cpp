@@ -10,6 +10,8 @@
 #include <mutex>
 #include <sstream>
 
+#include <strings.h>
+
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -17,6 +19,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxHeaderBytes = 256u << 10;
+constexpr std::size_t kIdleHandles = 8;
 const Logger kLog("HTTP: ");
 
 void initCurlOnce() {
@@ -144,6 +147,8 @@ HttpClient::~HttpClient() {
     drop(*request);
   }
   running_.clear();
+  for (void* easy : idleHandles_) curl_easy_cleanup(static_cast<CURL*>(easy));
+  idleHandles_.clear();
   if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
@@ -214,9 +219,18 @@ std::shared_ptr<HttpRequest> HttpClient::start(HttpRequest::Method method, const
 }
 
 bool HttpClient::configure(HttpRequest& request) {
-  CURL* easy = curl_easy_init();
+  CURL* easy = nullptr;
+  if (!idleHandles_.empty()) {
+    easy = static_cast<CURL*>(idleHandles_.back());
+    idleHandles_.pop_back();
+  } else {
+    easy = curl_easy_init();
+  }
   if (!easy) return false;
   request.easy_ = easy;
+  // libcurl's wall-clock limits only back up the app-clock ones of step(), so they sit well
+  // behind them: twice the length plus a second.
+  auto backstop = [](double seconds) { return seconds > 0 ? 2.0 * seconds + 1.0 : 0.0; };
   auto ms = [](double seconds) { return seconds > 0 ? long(std::ceil(seconds * 1000.0)) : 0L; };
   bool ok = true;
   auto set = [&](CURLoption option, auto value) { ok = curl_easy_setopt(easy, option, value) == CURLE_OK && ok; };
@@ -242,12 +256,11 @@ bool HttpClient::configure(HttpRequest& request) {
   set(CURLOPT_SSL_VERIFYHOST, 2L);
   set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxReplyBytes));
 
-  // libcurl's wall-clock time-outs back up the app-clock ones of step().
-  set(CURLOPT_CONNECTTIMEOUT_MS, ms(request.connectTimeout_));
-  set(CURLOPT_TIMEOUT_MS, ms(request.timeout_));
+  set(CURLOPT_CONNECTTIMEOUT_MS, ms(backstop(request.connectTimeout_)));
+  set(CURLOPT_TIMEOUT_MS, ms(backstop(request.timeout_)));
   if (options_.lowSpeedLimit > 0 && options_.lowSpeedTime > 0) {
     set(CURLOPT_LOW_SPEED_LIMIT, options_.lowSpeedLimit);
-    set(CURLOPT_LOW_SPEED_TIME, long(std::ceil(options_.lowSpeedTime)));
+    set(CURLOPT_LOW_SPEED_TIME, long(std::ceil(backstop(options_.lowSpeedTime))));
   }
 
   if (!options_.noProxy.empty()) set(CURLOPT_NOPROXY, options_.noProxy.c_str());
@@ -331,6 +344,12 @@ size_t HttpClient::onHeader(char* data, size_t size, size_t count, void* user) {
     request.statusLine_ = space == std::string_view::npos ? std::string() : trim(line.substr(space + 1));
   } else if (const size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
     request.headers_.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
+    const auto& [name, value] = request.headers_.back();
+    if (name.size() == 14 && strncasecmp(name.c_str(), "Content-Length", 14) == 0) {
+      // Room for the announced body at once, never beyond the cap.
+      const unsigned long long announced = std::strtoull(value.c_str(), nullptr, 10);
+      if (announced <= request.maxReplyBytes_) request.body_.reserve(size_t(announced));
+    }
   }
   return bytes;
 }
@@ -418,7 +437,15 @@ void HttpClient::finishTransfer(HttpRequest& request, int curlCode) {
 }
 
 void HttpClient::drop(HttpRequest& request) {
-  if (request.easy_ && multi_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(request.easy_));
+  if (auto* easy = static_cast<CURL*>(request.easy_)) {
+    if (multi_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+    // Finished handles are kept for the next requests: a fresh one costs more than a reset.
+    if (idleHandles_.size() < kIdleHandles) {
+      curl_easy_reset(easy);
+      idleHandles_.push_back(easy);
+      request.easy_ = nullptr;
+    }
+  }
   request.releaseTransfer();
 }
 

@@ -11,8 +11,9 @@
 // default); a transfer that stalls below a minimum speed is dropped.
 //
 // Time-outs (connect, total, low speed) are measured on the app's clock
-// (App::time().realtimeSinceStartup; a manual clock in tests) at every step, with libcurl's
-// own wall-clock time-outs of the same lengths as a backstop.
+// (App::time().realtimeSinceStartup; a manual clock in tests) at every step. libcurl's own
+// wall-clock time-outs back them up at twice the length plus a second, for a clock that
+// stands still.
 //
 // App settings read when the service is made:
 //   "http.connectTimeout", "http.timeout"     default time-outs in seconds (15, 60)
@@ -112,6 +113,7 @@ class HttpClient final : public Service {
   std::function<double()> now_;
   void* multi_ = nullptr;  // CURLM*
   std::vector<std::shared_ptr<HttpRequest>> running_;
+  std::vector<void*> idleHandles_;            // CURL*, reset and ready for the next request
   std::vector<std::string> removedMappings_;  // "-host:port", dropped from libcurl's DNS cache
   std::string caBundle_;                      // the system's CA file plus the extra CA file
   bool caBundleRead_ = false;

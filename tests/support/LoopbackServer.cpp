@@ -85,6 +85,10 @@ LoopbackReply LoopbackReply::redirect(std::string location, int status) {
   return r;
 }
 
+LoopbackReply LoopbackReply::address(const std::string& url, bool lineFeed) {
+  return text(lineFeed ? url + "\n" : url);
+}
+
 LoopbackReply LoopbackReply::drip(std::string body) {
   LoopbackReply r = text(std::move(body));
   r.kind = Kind::Drip;
@@ -139,6 +143,7 @@ LoopbackServer::~LoopbackServer() { stop(); }
 
 void LoopbackServer::setUp(httplib::Server& server, bool https) {
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  server.set_tcp_nodelay(true);  // head and body go out as separate writes
   server.set_keep_alive_timeout(1);
   server.set_keep_alive_max_count(options_.keepAlive ? 1000000 : 1);
   server.set_read_timeout(5);

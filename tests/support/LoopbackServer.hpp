@@ -43,7 +43,7 @@ struct LoopbackReply {
   enum class Kind {
     Normal,          // status, headers and body at once (after the delay)
     Drip,            // announces the body's length, then sends one byte per second
-    ResetMidBody,    // announces the body's length, sends its first half, closes the connection
+    ResetMidBody,    // announces the body's length, sends its first half, drops the connection
     EndlessChunked,  // a chunked body that never ends
     NeverAnswer,     // reads the request and never answers
   };
@@ -62,6 +62,9 @@ struct LoopbackReply {
   static LoopbackReply serverError();  // 500 "Internal Server Error"
   // A 3xx reply with a Location header (the client does not follow it).
   static LoopbackReply redirect(std::string location, int status = 302);
+  // A plain-text reply that is an address for the caller to follow ("https://...", then a line
+  // feed unless told otherwise), as the promotion server answers some posts.
+  static LoopbackReply address(const std::string& url, bool lineFeed = true);
   static LoopbackReply drip(std::string body);
   static LoopbackReply resetMidBody(std::string body);
   static LoopbackReply endlessChunked();

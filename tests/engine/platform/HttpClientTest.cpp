@@ -405,6 +405,22 @@ TEST(HttpClientStandalone, WorksWithoutAnAppOnItsOwnClock) {
   EXPECT_TRUE(silent->timedOut());
 }
 
+// A clock that stands still never times a request out; libcurl's own wall-clock limit does,
+// with the same outcome as an app-clock time-out.
+TEST(HttpClientStandalone, WallClockBackstopEndsARequestOnAFrozenClock) {
+  LoopbackServer server(LoopbackServer::Options{.https = false});
+  ASSERT_TRUE(server.start());
+  server.script("/silent", LoopbackReply::neverAnswer());
+  engine::HttpClientOptions options;
+  options.pollWaitMs = 10;
+  HttpClient client(options, [] { return 0.0; });
+  auto request = client.get(server.url("/silent"), HttpRequestOptions{.timeout = 0.1});
+  for (int i = 0; i < 3000 && !request->done(); ++i) client.step();
+  ASSERT_TRUE(request->done());
+  EXPECT_TRUE(request->timedOut());
+  EXPECT_EQ(request->error(), "");
+}
+
 TEST(HttpForm, EncodesNamesAndValues) {
   const HttpForm form{{"a&b", "c=d"}, {"sp ace", "ü"}, {"safe-._*", "~!"}, {"x", ""}};
   EXPECT_EQ(form.encoded(), "a%26b=c%3Dd&sp+ace=%C3%BC&safe-._*=%7E%21&x=");

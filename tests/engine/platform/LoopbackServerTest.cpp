@@ -115,6 +115,9 @@ TEST_F(LoopbackServerTest, HostileRepliesAsScripted) {
   Fetched moved = fetch(server.url("/moved"));
   EXPECT_EQ(moved.status, 307);
 
+  server.script("/follow", LoopbackReply::address(server.httpsUrl("/next.pl")));
+  EXPECT_EQ(fetch(server.url("/follow")).body, server.httpsUrl("/next.pl") + "\n");
+
   server.script("/late", LoopbackReply::text("late").after(0.05));
   EXPECT_EQ(fetch(server.url("/late")).body, "late");
 }

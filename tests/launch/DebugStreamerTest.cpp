@@ -3,13 +3,20 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/testing/HeadlessApp.hpp"
+#include "engine/ui/Gui.hpp"
+#include "engine/ui/UiServices.hpp"
 #include "launch/DebugStreamer.hpp"
+
+using engine::TextAnchor;
 
 namespace {
 
 class DebugStreamerTest : public ::testing::Test {
  protected:
-  void SetUp() override { DebugStreamer::messages.clear(); }
+  void SetUp() override {
+    DebugStreamer::messages.clear();
+    engine::installUiServices(app.app());
+  }
   void TearDown() override { DebugStreamer::messages.clear(); }
 
   DebugStreamer* makeOverlay(const std::string& name = "Debug Overlay") {
@@ -174,6 +181,36 @@ TEST_F(DebugStreamerTest, SwitchedOffDestroysTheTextObjectAtOnce) {
   app.step();
   ASSERT_TRUE(overlay->guiTxt);
   EXPECT_EQ(overlay->guiTxt->text, "while off");
+}
+
+// The text element draws the lines as a label anchored at its point; the text area covers the
+// top third of the screen in front of everything else.
+TEST_F(DebugStreamerTest, DrawsTheLinesAndTheTextArea) {
+  using engine::Gui;
+  using engine::GuiKind;
+  DebugStreamer* overlay = makeOverlay();
+  append({"first", "second"});
+  app.steps(2);  // the text object is made in the first frame and draws from the next
+  auto labels = Gui::elements(GuiKind::Label);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].text, "first\nsecond");
+  // Lower left, 5 pixels in from both edges of the 1280 x 720 screen: the label's box ends there.
+  EXPECT_EQ(labels[0].rect, (engine::Rect{5, 715 - 720, 1280, 720}));
+  EXPECT_TRUE(Gui::elements(GuiKind::TextArea).empty());
+
+  overlay->anchorAt = TextAnchor::UpperRight;
+  overlay->showTextArea = true;
+  app.step();
+  labels = Gui::elements(GuiKind::Label);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].rect, (engine::Rect{1275 - 1280, 5, 1280, 720}));
+  auto areas = Gui::elements(GuiKind::TextArea);
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_EQ(areas[0].depth, -999999990);
+  EXPECT_EQ(areas[0].rect, (engine::Rect{0, 0, 1280, 240}));
+  EXPECT_EQ(areas[0].text, "first\nsecond");
+  // In front: painted last.
+  EXPECT_EQ(Gui::elements().back().kind, GuiKind::TextArea);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/HttpClient.hpp"
@@ -20,12 +21,13 @@ using engine::testing::LoopbackReply;
 using engine::testing::LoopbackServer;
 
 constexpr size_t kLargeBytes = 200 * 1024;
+constexpr std::string_view kSmallReply = "pp/launch_picture_03.png";
 
 LoopbackServer& server() {
   static LoopbackServer instance(LoopbackServer::Options{.https = false, .hostNames = {}, .keepAlive = true});
   static const bool started = [] {
     if (!instance.start()) return false;
-    instance.script("/small.pl", LoopbackReply::text("pp/launch_picture_03.png"));
+    instance.script("/small.pl", LoopbackReply::text(std::string(kSmallReply)));
     std::vector<std::uint8_t> picture(kLargeBytes);
     for (size_t i = 0; i < picture.size(); ++i) picture[i] = std::uint8_t(i * 31 + 7);
     instance.script("/large.png", LoopbackReply::bytes(std::move(picture), "image/png"));
@@ -48,7 +50,7 @@ engine::HttpClientOptions clientOptions() {
 bool clientRoundTrip(engine::HttpClient& client, const std::string& url, size_t expected) {
   auto request = client.get(url);
   while (!request->done()) client.step();
-  return request->ok() && (expected == 0 || request->bytes().size() == expected);
+  return request->ok() && request->bytes().size() == expected;
 }
 
 size_t collect(char* data, size_t size, size_t count, void* out) {
@@ -73,7 +75,7 @@ struct EasyTransfer {
     long status = 0;
     const bool ok = curl_easy_perform(easy) == CURLE_OK;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    return ok && status == 200 && (expected == 0 || body.size() == expected);
+    return ok && status == 200 && body.size() == expected;
   }
 };
 
@@ -123,8 +125,8 @@ void BM_HttpClientOverCurlEasy(benchmark::State& state) {
 
 }  // namespace http_bench
 
-BENCHMARK(http_bench::BM_HttpClientRoundTrip)->Arg(0)->Arg(http_bench::kLargeBytes)->UseRealTime();
-BENCHMARK(http_bench::BM_CurlEasyRoundTrip)->Arg(0)->Arg(http_bench::kLargeBytes)->UseRealTime();
-BENCHMARK(http_bench::BM_HttpClientOverCurlEasy)->Arg(0)->Arg(http_bench::kLargeBytes)->UseRealTime()->MinTime(1.0);
+BENCHMARK(http_bench::BM_HttpClientRoundTrip)->Arg(http_bench::kSmallReply.size())->Arg(http_bench::kLargeBytes)->UseRealTime();
+BENCHMARK(http_bench::BM_CurlEasyRoundTrip)->Arg(http_bench::kSmallReply.size())->Arg(http_bench::kLargeBytes)->UseRealTime();
+BENCHMARK(http_bench::BM_HttpClientOverCurlEasy)->Arg(http_bench::kSmallReply.size())->Arg(http_bench::kLargeBytes)->UseRealTime()->MinTime(1.0);
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/ui/Gui.hpp"
 
 std::vector<std::string> DebugStreamer::messages;
 const engine::Color DebugStreamer::kGreen{0.0f, 1.0f, 0.0f, 1.0f};
@@ -14,7 +15,8 @@ struct Placement {
   float offsetX, offsetY;  // in units of pixelOffset
 };
 
-Placement placementFor(TextAnchor anchor) {
+Placement placementFor(engine::TextAnchor anchor) {
+  using engine::TextAnchor;
   switch (anchor) {
     case TextAnchor::UpperLeft: return {0.0f, 1.0f, TextAlignment::Left, 1, -1};
     case TextAnchor::UpperCenter: return {0.5f, 1.0f, TextAlignment::Center, 0, -1};
@@ -87,7 +89,10 @@ void DebugStreamer::update() {
 
 void DebugStreamer::onGUI() {
   if (!showTextArea) return;
-  // Drawn through the immediate-mode GUI once it offers text areas.
+  engine::Gui::setDepth(kTextAreaDepth);
+  const DebugText* text = guiTxt.get();
+  engine::Gui::textArea({0.0f, 0.0f, float(engine::Screen::width()), float(engine::Screen::height() / 3)},
+                        text ? std::string_view(text->text) : std::string_view());
 }
 
 void DebugStreamer::onDisable() {

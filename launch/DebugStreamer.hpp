@@ -30,7 +30,7 @@ class Object;
 class DebugStreamer : public engine::Component {
  public:
   static constexpr std::string_view kTextObjectName = "Debug Streamer";
-  static constexpr float kTextAreaDepth = -999999990.0f;
+  static constexpr int kTextAreaDepth = -999999990;  // in front of every other GUI of the game
   static const engine::Color kGreen;
 
   // Lines waiting for the overlay, in the order they are to be shown.
@@ -39,14 +39,14 @@ class DebugStreamer : public engine::Component {
   // Scene settings.
   bool showTextArea = false;
   bool showLineMovement = false;  // append a turning marker to each line
-  TextAnchor anchorAt = TextAnchor::LowerLeft;
+  engine::TextAnchor anchorAt = engine::TextAnchor::LowerLeft;
   std::int32_t numberOfLines = 5;  // lines kept and shown; below 1 shows none
   std::int32_t pixelOffset = 5;    // distance from the screen edge in pixels
 
   // State.
   engine::Handle<engine::Object> guiObj;
   engine::Handle<DebugText> guiTxt;
-  TextAnchor _anchorAt = TextAnchor::UpperLeft;
+  engine::TextAnchor _anchorAt = engine::TextAnchor::UpperLeft;
   float _pixelOffset = 0.0f;
   bool _showLineMovement = false;  // carried, not used
   std::vector<std::string> messageHistory;  // newest first

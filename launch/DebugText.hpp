@@ -4,32 +4,22 @@
 // (1, 1) the upper-right) plus an offset in pixels, anchored there by `anchor` and aligned line
 // by line by `alignment`.
 //
-//   onGUI()  once per frame in the immediate-mode GUI pass: draws the text.
+//   onGUI()  once per frame in the immediate-mode GUI pass: draws the text as a label, in
+//            its colour, with rich-text tags shown as they stand.
 #include <string>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/ui/Font.hpp"
 
-// Where a text sits relative to its point, values 0 to 8 in this order.
-enum class TextAnchor : int {
-  UpperLeft = 0,
-  UpperCenter = 1,
-  UpperRight = 2,
-  MiddleLeft = 3,
-  MiddleCenter = 4,
-  MiddleRight = 5,
-  LowerLeft = 6,
-  LowerCenter = 7,
-  LowerRight = 8,
-};
-
+// How the lines of a text line up with each other.
 enum class TextAlignment { Left, Center, Right };
 
 class DebugText : public engine::Component {
  public:
   std::string text;
   engine::Color color = engine::Color::white();
-  TextAnchor anchor = TextAnchor::UpperLeft;
+  engine::TextAnchor anchor = engine::TextAnchor::UpperLeft;  // which point of the text lies there
   TextAlignment alignment = TextAlignment::Left;
   engine::Vec2 pixelOffset{0, 0};  // pixels, +y up
 

@@ -21,10 +21,11 @@
 //      (for every kind), and for "image" a picture that decodes;
 //   8. success: status, the result of the kind, and filename (the final address after its last "/");
 //   9. failure: status, error "QZWEB ERROR loading page: " + the transport's error text
-//      (nothing after it on a time-out or a "Not Found" reply). A TLS failure ("SSLException")
-//      switches the run once to the SSL-fallback host and starts the routine over on this object
-//      within the same frame; other failures without an answer, or with an error text that is
-//      no HTTP status, call QZNetwork::QZOffline once `counter` reaches `maxerrors`.
+//      (nothing after it on a time-out or a "Not Found" reply). A TLS failure (an error text
+//      holding "SSLException" or "Unknown Error") switches the run once to the SSL-fallback host
+//      and starts the routine over on this object within the same frame; other failures without
+//      an answer, or with an error text holding none of "40", "50", "30" (no HTTP status), call
+//      QZNetwork::QZOffline once `counter` reaches `maxerrors`.
 //
 // The first step runs inside the retrieve call, so `status` is false when it returns (or
 // already true with the no-network error). Several requests may run at once; they share only

@@ -108,7 +108,8 @@ bool UiSystem::route(const Pointer& pointer) {
       dynamic_cast<PointerHandler*>(c)->pointerDown(ev);
       acted = true;
     }
-  } else if (pointer.down && ev.delta != Vec2(0, 0)) {
+  } else if ((pointer.down || pointer.released) && ev.delta != Vec2(0, 0)) {
+    // A move in the frame of the release still drags before the release.
     if (Component* c = pressed_.get(); c && c->isActiveAndEnabled()) {
       dynamic_cast<PointerHandler*>(c)->pointerDrag(ev);
       acted = true;

@@ -48,3 +48,39 @@ inline std::unique_ptr<engine::Texture> texture(int w, int h, engine::Color32 c 
 }
 
 }  // namespace uitest
+
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace uitest {
+
+inline engine::Object* canvas(int sortOrder = 0, const char* name = "Canvas") {
+  engine::Object* o = engine::Object::create(name);
+  o->addComponent<engine::RectTransform>();
+  o->addComponent<engine::Canvas>()->sortOrder = sortOrder;
+  return o;
+}
+
+inline engine::Object* eventSystem() {
+  engine::Object* o = engine::Object::create("EventSystem");
+  o->addComponent<engine::EventSystem>();
+  return o;
+}
+
+// An element at (x, y) of size (w, h) from its parent's top-left corner.
+inline engine::Object* element(engine::Object* parent, const char* name, engine::Rect r) {
+  engine::Object* o = engine::Object::create(name, parent);
+  o->addComponent<engine::RectTransform>()->place({0, 0}, {r.x, r.y}, {r.width, r.height});
+  return o;
+}
+
+inline engine::Image* image(engine::Object* parent, const char* name, engine::Rect r,
+                            engine::Color color = engine::Color::white()) {
+  auto* img = element(parent, name, r)->addComponent<engine::Image>();
+  img->color = color;
+  return img;
+}
+
+}  // namespace uitest

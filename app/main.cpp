@@ -8,6 +8,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/ui/UiServices.hpp"
 #include "scenes/BuildList.hpp"
 
 namespace {
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
   std::puts("Whisker Dash: running headless");
 
   engine::App app(std::move(config));
+  engine::installUiServices(app);  // screen, input and the GUI pass from the first frame
   scenes::registerBuildList(app.scenes());
   if (!opt.scene.empty()) {
     if (!app.scenes().hasScene(opt.scene)) {

@@ -10,7 +10,6 @@
 #include "engine/platform/Device.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/platform/Resources.hpp"
-#include "engine/ui/Gui.hpp"
 #include "launch/About.hpp"
 #include "launch/DeviceQuery.hpp"
 #include "launch/GlobalVariables.hpp"
@@ -82,7 +81,6 @@ void CallJavaBridge::awake() {
     return;
   }
   firstController() = this;
-  engine::Gui::get();  // the launch screen draws in the GUI pass
 
   // 3. Without the optimizer its objects are switched off.
   if (!useOptimizer) {

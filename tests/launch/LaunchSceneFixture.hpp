@@ -24,6 +24,7 @@
 #include "engine/platform/UrlOpener.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Gui.hpp"
+#include "engine/ui/UiServices.hpp"
 #include "launch/About.hpp"
 #include "launch/CallJavaBridge.hpp"
 #include "launch/GlobalVariables.hpp"
@@ -71,7 +72,7 @@ class LaunchSceneFixture : public WebFixture {
     info.processorCount = 8;
     info.systemMemoryMB = 8000;
     info.graphicsMemoryMB = 1024;
-    engine::Gui::get();
+    engine::installUiServices(app->app());
     app->scenes().registerScene("PrePostAd", 0, [this] { buildLaunchScene(); });
     app->scenes().registerScene("MainMenue", 1, [] { engine::Object::create("Menu"); });
     beforeBuild();

@@ -7,6 +7,7 @@
 #include "engine/input/InputScript.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Gui.hpp"
+#include "engine/ui/UiServices.hpp"
 #include "launch/About.hpp"
 #include "launch/CallJavaBridge.hpp"
 #include "launch/GlobalVariables.hpp"
@@ -29,6 +30,7 @@ class PrePostAdScene : public WebFixture {
   // Starts the app the way the game does: the build list, then build index 0.
   void startGame(Settings extra = {}) {
     makeApp(std::move(extra));
+    engine::installUiServices(app->app());
     scenes::registerBuildList(app->scenes());
     app->scenes().loadScene(0);
     app->step();

@@ -57,7 +57,8 @@ Gesture TouchGestures::oneGesture(const Touch& t, int touchCount, double now) co
 }
 
 void TouchGestures::update(const std::vector<Touch>& touches, Vec2 mouse, float wheelNotches, double now) {
-  std::vector<const Touch*> active;
+  std::vector<const Touch*>& active = active_;
+  active.clear();
   for (const Touch& t : touches)
     if (live(t)) active.push_back(&t);
   const int count = int(active.size());

@@ -85,6 +85,7 @@ class TouchGestures {
   float pinchLast_ = 0;
   bool wheelPinching_ = false;
   float wheelDistance_ = 0;
+  std::vector<const Touch*> active_;  // this frame's live touches (kept to save allocations)
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasGroup.hpp"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/core/Object.hpp"
 
@@ -14,20 +13,12 @@ CanvasGroup::Effect CanvasGroup::applyTo(const Effect& parent) const {
 }
 
 CanvasGroup::Effect CanvasGroup::effectOn(const Object* object) {
-  // Collect the enabled groups up to the first that ignores its parents, then apply them
-  // from the top down.
-  std::vector<const CanvasGroup*> groups;
-  for (const Object* o = object; o; o = o->parent()) {
-    bool stop = false;
-    for (const CanvasGroup* g : o->getComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      groups.push_back(g);
-      stop = stop || g->ignoreParentGroups;
-    }
-    if (stop) break;
-  }
-  Effect e;
-  for (auto it = groups.rbegin(); it != groups.rend(); ++it) e = (*it)->applyTo(e);
+  // What the parents allow, then this object's groups on top (a group that ignores its parents
+  // starts afresh in applyTo).
+  if (!object) return Effect{};
+  Effect e = effectOn(object->parent());
+  for (const auto& c : object->components())
+    if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) e = g->applyTo(e);
   return e;
 }
 

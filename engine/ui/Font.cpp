@@ -23,7 +23,12 @@ namespace engine {
 
 std::u32string decodeUtf8(std::string_view s) {
   std::u32string out;
-  out.reserve(s.size());
+  decodeUtf8(s, out);
+  return out;
+}
+
+void decodeUtf8(std::string_view s, std::u32string& out) {
+  out.clear();
   size_t i = 0;
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -47,7 +52,6 @@ std::u32string decodeUtf8(std::string_view s) {
     out.push_back(cp);
     i += size_t(len);
   }
-  return out;
 }
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -102,7 +106,13 @@ struct Font::Impl {
   std::unordered_map<std::uint64_t, Glyph> glyphs;
   std::unordered_map<std::uint32_t, Metrics> metrics;
   size_t rendered = 0;
-  std::vector<Item> items;  // reused between layouts
+  // Reused between layouts.
+  struct Range {
+    size_t begin, end;
+  };
+  std::vector<Item> items;
+  std::vector<Range> ranges;
+  std::u32string codepoints;
 
   ~Impl() {
     for (FT_Face f : faces)
@@ -305,15 +315,27 @@ struct RichState {
 
 TextLayout Font::layout(std::string_view text, const Rect& rect, const TextSettings& s) {
   TextLayout out;
-  if (!valid()) return out;
+  layout(text, rect, s, out);
+  return out;
+}
+
+void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s, TextLayout& out) {
+  out.glyphs.clear();
+  out.lines.clear();
+  out.bounds = {rect.x, rect.y, 0, 0};
+  out.texture = nullptr;
+  out.atlasGeneration = 0;
+  if (!valid()) return;
   Impl& im = *impl_;
   const int baseSize = clampSize(s.fontSize);
   const int baseStyle = int(s.fontStyle);
-  const std::u32string cps = decodeUtf8(text);
+  std::u32string& cps = impl_->codepoints;
+  decodeUtf8(text, cps);
 
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::uint64_t generation = im.atlas.generation();
-    out = TextLayout{};
+    out.glyphs.clear();
+    out.lines.clear();
 
     // 1. Characters with their style, size and colour.
     std::vector<Item>& items = im.items;
@@ -334,10 +356,8 @@ TextLayout Font::layout(std::string_view text, const Rect& rect, const TextSetti
 
     // 2. Lines: hard breaks at line feeds; with wrapping, soft breaks at the last space that
     //    keeps the line inside the width, or before the first character that does not fit.
-    struct Range {
-      size_t begin, end;
-    };
-    std::vector<Range> ranges;
+    std::vector<Impl::Range>& ranges = im.ranges;
+    ranges.clear();
     const bool wrap = s.wordWrap && rect.width > 0;
     size_t begin = 0;
     float pen = 0;
@@ -373,7 +393,7 @@ TextLayout Font::layout(std::string_view text, const Rect& rect, const TextSetti
     // 3. Line sizes.
     const Metrics& base = im.metricsOf(baseStyle, baseSize);
     float total = 0;
-    for (const Range& r : ranges) {
+    for (const Impl::Range& r : ranges) {
       TextLine line;
       float ascender = 0, height = 0;
       float width = 0, visible = 0;
@@ -439,7 +459,6 @@ TextLayout Font::layout(std::string_view text, const Rect& rect, const TextSetti
     out.atlasGeneration = im.atlas.generation();
     if (generation == im.atlas.generation()) break;  // no glyph moved while laying out
   }
-  return out;
 }
 
 Vec2 Font::measure(std::string_view text, const TextSettings& settings, float wrapWidth) {

@@ -93,6 +93,8 @@ class Font {
 
   // Lays `text` out in `rect`.
   TextLayout layout(std::string_view text, const Rect& rect, const TextSettings& settings);
+  // The same into `out`, reusing its storage (for callers that lay out every frame).
+  void layout(std::string_view text, const Rect& rect, const TextSettings& settings, TextLayout& out);
   // The size the text takes; wraps at `wrapWidth` when settings.wordWrap and it is above 0.
   Vec2 measure(std::string_view text, const TextSettings& settings, float wrapWidth = 0);
   // Distance between two baselines at `size` pixels.
@@ -112,6 +114,7 @@ class Font {
 
 // UTF-8 to code points; a broken sequence gives U+FFFD for each bad byte.
 std::u32string decodeUtf8(std::string_view text);
+void decodeUtf8(std::string_view text, std::u32string& out);
 void appendUtf8(std::string& out, char32_t cp);
 
 }  // namespace engine

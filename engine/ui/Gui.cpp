@@ -81,8 +81,8 @@ void Gui::runPass(DrawList2D& out) {
   app_.world().forEachListed(CallKind::Gui, [&](Component& c) {
     calls_.push_back({Handle<Component>(&c), storedDepth(c), listed++});
   });
-  // Front first: lowest depth, then the later listed.
-  std::stable_sort(calls_.begin(), calls_.end(), [](const Call& a, const Call& b) {
+  // Front first: lowest depth, then the later listed (the keys are unique: no stable sort).
+  std::sort(calls_.begin(), calls_.end(), [](const Call& a, const Call& b) {
     return a.depth != b.depth ? a.depth < b.depth : a.listed > b.listed;
   });
 
@@ -114,7 +114,7 @@ void Gui::runPass(DrawList2D& out) {
   // back) first; within a component, in drawing order.
   order_.resize(recording_.size());
   for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+  std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
     const Recorded& ra = recording_[a];
     const Recorded& rb = recording_[b];
     if (ra.element.depth != rb.element.depth) return ra.element.depth > rb.element.depth;
@@ -225,8 +225,8 @@ void Gui::text(std::string_view s, const Rect& rect, const GuiStyle& style, cons
   ts.alignment = style.alignment;
   ts.wordWrap = style.wordWrap;
   ts.richText = style.richText;
-  const TextLayout layout = font().layout(s, style.padding.shrink(rect), ts);
-  for (const GlyphQuad& g : layout.glyphs) quad(g.rect, g.uv, layout.texture, g.color);
+  font().layout(s, style.padding.shrink(rect), ts, textScratch_);
+  for (const GlyphQuad& g : textScratch_.glyphs) quad(g.rect, g.uv, textScratch_.texture, g.color);
 }
 
 void Gui::image(const Texture* t, const Rect& rect, ScaleMode mode, float imageAspect) {

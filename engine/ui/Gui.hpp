@@ -213,6 +213,7 @@ class Gui final : public Service {
   std::vector<size_t> order_;
   std::vector<GuiElement> elements_;
   std::unordered_map<std::uint32_t, StoredDepth> depths_;  // by handle slot
+  TextLayout textScratch_;
   std::int64_t passes_ = 0;
 };
 

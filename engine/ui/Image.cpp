@@ -98,29 +98,33 @@ void Image::fill(const Rect& r, const Rect& uv, FillMethod method, int origin, f
 
   // Outline: the centre, where the start ray leaves the square, every corner passed, where the
   // end ray leaves it.
-  std::vector<Vec2> rim;
-  rim.push_back(exitPoint(centre, start));
+  // At most six rim points: the two rays and four corners (fixed arrays: no allocation).
+  Vec2 rim[6];
+  size_t rimCount = 0;
+  rim[rimCount++] = exitPoint(centre, start);
   struct Corner {
     float along;
     Vec2 p;
   };
-  std::vector<Corner> corners;
+  Corner corners[4];
+  size_t cornerCount = 0;
   for (Vec2 k : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     if (glm::distance(k, centre) < 1e-6f) continue;
     const float a = glm::degrees(std::atan2(k.y - centre.y, k.x - centre.x));
     float along = std::fmod((a - start) * dir, 360.0f);
     if (along < 0) along += 360.0f;
-    if (along > 1e-4f && along < turned - 1e-4f) corners.push_back({along, k});
+    if (along > 1e-4f && along < turned - 1e-4f) corners[cornerCount++] = {along, k};
   }
-  std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.along < b.along; });
-  for (const Corner& k : corners) rim.push_back(k.p);
-  rim.push_back(exitPoint(centre, start + dir * turned));
+  for (size_t k = 1; k < cornerCount; ++k)  // by how far along the turn
+    for (size_t j = k; j > 0 && corners[j].along < corners[j - 1].along; --j) std::swap(corners[j], corners[j - 1]);
+  for (size_t k = 0; k < cornerCount; ++k) rim[rimCount++] = corners[k].p;
+  rim[rimCount++] = exitPoint(centre, start + dir * turned);
 
   auto screen = [&](Vec2 p) { return Vec2(r.x + p.x * r.width, r.y + (1 - p.y) * r.height); };
   auto tex = [&](Vec2 p) { return Vec2(uv.x + p.x * uv.width, uv.y + (1 - p.y) * uv.height); };
   // A fan about the centre, two triangles to a quad.
-  for (size_t i = 0; i + 1 < rim.size(); i += 2) {
-    const Vec2 pts[4] = {centre, rim[i], rim[i + 1], rim[std::min(i + 2, rim.size() - 1)]};
+  for (size_t i = 0; i + 1 < rimCount; i += 2) {
+    const Vec2 pts[4] = {centre, rim[i], rim[i + 1], rim[std::min(i + 2, rimCount - 1)]};
     DrawQuad q = plain(r, uv, t, c);
     q.freeform = true;
     for (int k = 0; k < 4; ++k) {

@@ -13,7 +13,7 @@ constexpr Color kOwnColour{-1, -1, -1, 1};
 
 Text::Text() { color = {0.2f, 0.2f, 0.2f, 1.0f}; }
 
-TextLayout Text::layoutFor(const Rect& rect, Vec2 scale) {
+void Text::layoutFor(const Rect& rect, Vec2 scale) {
   Font& f = font ? *font : Font::standard();
   TextSettings s;
   s.fontSize = std::max(1, int(std::lround(float(fontSize) * std::fabs(scale.y))));
@@ -27,22 +27,21 @@ TextLayout Text::layoutFor(const Rect& rect, Vec2 scale) {
                     laidSettings_.fontStyle == s.fontStyle && laidSettings_.alignment == s.alignment &&
                     laidSettings_.wordWrap == s.wordWrap && laidSettings_.richText == s.richText &&
                     laidSettings_.lineSpacing == s.lineSpacing && laidGeneration_ == f.atlasGeneration();
-  if (same) return layout_;
-  TextLayout l = f.layout(text, rect, s);
-  layout_ = l;
+  if (same) return;
+  f.layout(text, rect, s, layout_);
   laidText_ = text;
   laidRect_ = rect;
   laidSettings_ = s;
-  laidGeneration_ = l.atlasGeneration;
+  laidGeneration_ = layout_.atlasGeneration;
   laid_ = true;
-  return l;
 }
 
 TextLayout Text::layoutNow() {
   const RectTransform* rt = rectTransform();
   if (!rt) return {};
   const UiSpace sp = rt->space();
-  return layoutFor(sp.screenRect(), sp.scale);
+  layoutFor(sp.screenRect(), sp.scale);
+  return layout_;
 }
 
 void Text::populate(const UiPaint& paint, std::vector<DrawQuad>& out) {

@@ -33,7 +33,7 @@ class Text : public Graphic {
   TextLayout layoutNow();
 
  private:
-  TextLayout layoutFor(const Rect& rect, Vec2 scale);
+  void layoutFor(const Rect& rect, Vec2 scale);
   TextLayout layout_;
   std::string laidText_;
   Rect laidRect_;

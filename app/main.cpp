@@ -8,6 +8,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/ui/UiServices.hpp"
 #include "scenes/BuildList.hpp"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr const char* kUsage =
     "  --data-dir PATH   keep the preference store and caches in PATH\n"
     "  --seed N          seed of the random source\n"
     "  --scene NAME      start in scene NAME instead of build index 0\n"
+    "  --server URL      the promotion server, \"https://host[:port]\" or \"http://host[:port]\"\n"
     "  --help            this text\n";
 
 struct Options {
@@ -29,6 +31,7 @@ struct Options {
   std::string dataDir;
   unsigned long long seed = 0;
   std::string scene;
+  std::string server;
 };
 
 bool parseNumber(std::string_view text, double& out) {
@@ -72,6 +75,9 @@ int parse(int argc, char** argv, Options& o) {
     } else if (a == "--scene") {
       if (!value(v)) return 1;
       o.scene = v;
+    } else if (a == "--server") {
+      if (!value(v)) return 1;
+      o.server = v;
     } else {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
       return 1;
@@ -94,10 +100,12 @@ int main(int argc, char** argv) {
   config.headless = true;  // the desktop window comes with the presentation layer
   config.dataDir = opt.dataDir;
   config.seed = opt.seed;
+  if (!opt.server.empty()) config.settings["server"] = opt.server;  // read by the launch's ServerConfig
   if (opt.fixedDt > 0) config.clock = std::make_unique<engine::ManualClock>(opt.fixedDt);
   std::puts("Whisker Dash: running headless");
 
   engine::App app(std::move(config));
+  engine::installUiServices(app);  // screen, input and the GUI pass from the first frame
   scenes::registerBuildList(app.scenes());
   if (!opt.scene.empty()) {
     if (!app.scenes().hasScene(opt.scene)) {

@@ -4,14 +4,16 @@
 // (blocksRaycasts: when off, presses pass through to what lies behind). A group with
 // ignoreParentGroups starts afresh, ignoring the groups above it. A disabled group has no
 // effect.
-#include "engine/core/Component.hpp"
+#include "engine/ui/UiBehaviour.hpp"
 
 namespace engine {
 
 class Object;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public UiBehaviour {
  public:
+  UiRole uiRole() const override { return UiRole::CanvasGroup; }
+
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -16,10 +16,10 @@ void Graphic::awake() {
 
 void Graphic::setTinter(Selectable* s) { tinter_ = s; }
 
-Color Graphic::paintColor(float groupAlpha) const {
+Color Graphic::paintColor(float groupAlpha, bool groupsInteractable) const {
   Color c = color;
   if (const Selectable* s = tinter_.get()) {
-    const Color t = s->currentTint();
+    const Color t = s->tintFor(groupsInteractable);
     c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
   }
   c.a *= groupAlpha;

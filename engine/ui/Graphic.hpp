@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.hpp"
+#include "engine/ui/UiBehaviour.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/DrawList2D.hpp"
@@ -24,16 +24,20 @@ struct UiPaint {
   Vec2 scale{1, 1};       // screen pixels per canvas unit
   float alpha = 1.0f;     // from the canvas groups
   int sortOrder = 0;      // the canvas's
+  bool interactable = true;  // the canvas groups above allow interaction (for the tint)
 };
 
-class Graphic : public Component {
+class Graphic : public UiBehaviour {
  public:
+  UiRole uiRole() const override { return UiRole::Graphic; }
+
   Color color = Color::white();
   bool raycastTarget = true;
 
   RectTransform* rectTransform() const;
-  // The colour it is painted with now: colour x tint x group alpha.
-  Color paintColor(float groupAlpha) const;
+  // The colour it is painted with now: colour x tint x group alpha (`groupsInteractable`: what
+  // the canvas groups above allow, for the tint of a control).
+  Color paintColor(float groupAlpha, bool groupsInteractable = true) const;
 
   // Appends its quads for one pass.
   virtual void populate(const UiPaint& paint, std::vector<DrawQuad>& out) = 0;

@@ -153,7 +153,7 @@ void Image::populate(const UiPaint& paint, std::vector<DrawQuad>& out) {
       }
     }
   }
-  const Color c = paintColor(paint.alpha);
+  const Color c = paintColor(paint.alpha, paint.interactable);
   if (type == ImageType::Filled)
     fill(r, uv, fillMethod, fillOrigin, fillAmount, fillClockwise, t, c, out);
   else

@@ -15,7 +15,7 @@
 //   bottom = anchorMax.y * ph + anchoredPosition.y + sizeDelta.y * (1 - pivot.y)
 // so with the anchors together sizeDelta is the size, and with them apart it is how much
 // larger than the anchor region the element is.
-#include "engine/core/Component.hpp"
+#include "engine/ui/UiBehaviour.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/DrawList2D.hpp"
 
@@ -32,8 +32,10 @@ struct UiSpace {
   Rect screenRect() const;
 };
 
-class RectTransform : public Component {
+class RectTransform : public UiBehaviour {
  public:
+  UiRole uiRole() const override { return UiRole::RectTransform; }
+
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};

@@ -21,8 +21,10 @@ bool Selectable::isInteractable() const {
   return interactable && object() && obj().activeInHierarchy() && CanvasGroup::effectOn(object()).interactable;
 }
 
-Color Selectable::currentTint() const {
-  if (!isInteractable()) return disabledColor;
+Color Selectable::currentTint() const { return tintFor(CanvasGroup::effectOn(object()).interactable); }
+
+Color Selectable::tintFor(bool groupsInteractable) const {
+  if (!interactable || !groupsInteractable || !object() || !obj().activeInHierarchy()) return disabledColor;
   return pressed_ ? pressedColor : normalColor;
 }
 

@@ -26,6 +26,8 @@ class Selectable : public Component, public PointerHandler {
   bool isInteractable() const;
   bool isPressed() const { return pressed_; }
   Color currentTint() const;
+  // The tint when the canvas groups above it allow interaction or not (the UI pass knows).
+  Color tintFor(bool groupsInteractable) const;
 
   void awake() override;
   void onDisable() override;

@@ -47,7 +47,7 @@ TextLayout Text::layoutNow() {
 void Text::populate(const UiPaint& paint, std::vector<DrawQuad>& out) {
   if (text.empty()) return;
   layoutFor(paint.rect, paint.scale);
-  const Color c = paintColor(paint.alpha);
+  const Color c = paintColor(paint.alpha, paint.interactable);
   for (const GlyphQuad& g : layout_.glyphs) {
     DrawQuad q;
     q.texture = layout_.texture;

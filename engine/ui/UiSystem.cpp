@@ -71,28 +71,44 @@ bool clipQuad(DrawQuad& q, const Rect& clip) {
 
 }  // namespace
 
-void UiSystem::walk(Object* o, const UiSpace& space, Walk w) {
-  const Rect rect = space.screenRect();
+void UiSystem::walk(Object* o, const UiSpace& parent, Walk w, bool isRoot) {
+  // One pass over the components: the rect transform, groups, masks and graphics.
+  const RectTransform* rt = nullptr;
+  Graphic* graphics[16];  // an element carries one or two
+  size_t graphicCount = 0;
+  bool mask = false;
   for (const auto& c : o->components()) {
-    if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) w.fx = g->applyTo(w.fx);
-  }
-  for (const auto& c : o->components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->isActiveAndEnabled()) continue;
-    items_.push_back({Handle<Graphic>(g), rect, space.scale, w.fx.alpha, w.raycast && w.fx.blocksRaycasts && g->raycastTarget,
-                      w.sortOrder, w.clipped, w.clip});
-  }
-  // A mask cuts what lies below it (its own graphics are not cut by it).
-  for (const auto& c : o->components()) {
-    if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && m->enabled()) {
-      w.clip = w.clipped ? intersect(w.clip, rect) : rect;
-      w.clipped = true;
+    auto* ui = dynamic_cast<UiBehaviour*>(c.get());
+    if (!ui) continue;
+    switch (ui->uiRole()) {
+      case UiRole::RectTransform:
+        if (!rt) rt = static_cast<const RectTransform*>(ui);
+        break;
+      case UiRole::CanvasGroup:
+        if (ui->enabled()) w.fx = static_cast<CanvasGroup*>(ui)->applyTo(w.fx);
+        break;
+      case UiRole::Mask:
+        mask = mask || ui->enabled();
+        break;
+      case UiRole::Graphic:
+        if (graphicCount < std::size(graphics) && ui->isActiveAndEnabled()) graphics[graphicCount++] = static_cast<Graphic*>(ui);
+        break;
     }
   }
-  for (Object* child : o->children()) {
-    if (!child->activeSelf() || child->destroyQueued()) continue;
-    walk(child, RectTransform::childSpace(space, child->getComponent<RectTransform>(), Vec2(child->localScale())), w);
+  const UiSpace space = isRoot ? parent : RectTransform::childSpace(parent, rt, Vec2(o->localScale()));
+  const Rect rect = space.screenRect();
+  for (size_t i = 0; i < graphicCount; ++i) {
+    Graphic* g = graphics[i];
+    items_.push_back({Handle<Graphic>(g), rect, space.scale, w.fx.alpha, w.raycast && w.fx.blocksRaycasts && g->raycastTarget,
+                      w.sortOrder, w.clipped, w.clip, w.fx.interactable});
   }
+  // A mask cuts what lies below it (its own graphics are not cut by it).
+  if (mask) {
+    w.clip = w.clipped ? intersect(w.clip, rect) : rect;
+    w.clipped = true;
+  }
+  for (Object* child : o->children())
+    if (child->activeSelf() && !child->destroyQueued()) walk(child, space, w, false);
 }
 
 void UiSystem::collect() {
@@ -112,7 +128,8 @@ void UiSystem::collect() {
   });
   for (Canvas* c : sorted_) {
     const GraphicRaycaster* r = c->obj().getComponent<GraphicRaycaster>();
-    walk(c->object(), c->rootSpace(), Walk{CanvasGroup::Effect{}, r && r->isActiveAndEnabled(), c->sortOrder, false, {}});
+    walk(c->object(), c->rootSpace(), Walk{CanvasGroup::Effect{}, r && r->isActiveAndEnabled(), c->sortOrder, false, {}},
+         true);
   }
 }
 
@@ -224,7 +241,7 @@ void UiSystem::paint(DrawList2D& out) {
     Graphic* g = it.graphic.get();
     if (!g || !g->isActiveAndEnabled()) continue;
     scratch_.clear();
-    g->populate(UiPaint{it.rect, it.scale, it.alpha, it.sortOrder}, scratch_);
+    g->populate(UiPaint{it.rect, it.scale, it.alpha, it.sortOrder, it.interactable}, scratch_);
     UiDrawn d;
     d.graphic = g;
     d.object = g->object();
@@ -232,7 +249,7 @@ void UiSystem::paint(DrawList2D& out) {
     d.rect = it.rect;
     d.texture = g->shownTexture();
     d.text = g->shownText();
-    d.color = g->paintColor(it.alpha);
+    d.color = g->paintColor(it.alpha, it.interactable);
     d.sortOrder = it.sortOrder;
     d.takesPresses = it.takesPresses;
     d.firstQuad = out.quads().size();

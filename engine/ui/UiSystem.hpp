@@ -85,6 +85,7 @@ class UiSystem {
     int sortOrder;
     bool clipped;
     Rect clip;  // screen pixels, from the RectMask2D components above
+    bool interactable;  // what the canvas groups above allow
   };
   struct Walk {
     CanvasGroup::Effect fx;
@@ -94,7 +95,7 @@ class UiSystem {
     Rect clip;
   };
   void collect();
-  void walk(Object* o, const UiSpace& space, Walk w);
+  void walk(Object* o, const UiSpace& parent, Walk w, bool isRoot);
   bool route(const Pointer& pointer);
   Graphic* hit(Vec2 p) const;
   Component* handlerFor(Graphic* g) const;

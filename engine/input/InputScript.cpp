@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/input/Input.hpp"
@@ -12,6 +13,10 @@ namespace {
 // Finger keys of scripted pinches: far from any platform's own ids.
 constexpr long long kPinchFingerA = 900001;
 constexpr long long kPinchFingerB = 900002;
+// Limits of the text form.
+constexpr double kMaxFrame = 10'000'000;   // about 46 hours at 60 frames a second
+constexpr double kMaxDuration = 100'000;  // frames one action may last
+constexpr double kMaxValue = 1e7;         // pixels, notches, accelerations
 }  // namespace
 
 void InputScript::add(Action a) {
@@ -116,6 +121,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     std::vector<std::string> args;
     for (std::string a; in >> a;) args.push_back(a);
     std::vector<double> num;
+    auto duration = [](double v) { return v >= 1 && v <= kMaxDuration && v == std::floor(v); };
     auto numbers = [&](size_t from, size_t need, size_t optional) -> bool {
       if (args.size() < from + need || args.size() > from + need + optional) return false;
       num.clear();
@@ -127,7 +133,11 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
         if (r.ec != std::errc() || r.ptr != e) return false;
         num.push_back(v);
       }
-      return !num.empty() && num[0] >= 0;  // frames never count backwards
+      // Frames are whole, never count backwards and stay in range; every number is finite and
+      // of a sane size, so a bad file cannot overflow a frame count or make millions of steps.
+      for (double v : num)
+        if (!std::isfinite(v) || std::fabs(v) > kMaxValue) return false;
+      return !num.empty() && num[0] >= 0 && num[0] <= kMaxFrame && num[0] == std::floor(num[0]);
     };
     if (verb == "key") {
       if (args.size() < 2 || args.size() > 3) return fail("key <frame> <KeyName> [holdFrames]");
@@ -137,15 +147,17 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       if (args.size() == 3) rest.push_back(args[2]);
       args = rest;
       if (!numbers(0, 1, 1)) return fail("key <frame> <KeyName> [holdFrames]");
+      if (num.size() > 1 && !duration(num[1])) return fail("key <frame> <KeyName> [holdFrames]");
       s.pressKey(int(num[0]), *key, num.size() > 1 ? int(num[1]) : 1);
     } else if (verb == "tap") {
-      if (!numbers(0, 3, 1)) return fail("tap <frame> <x> <y> [holdFrames]");
+      if (!numbers(0, 3, 1) || (num.size() > 3 && !duration(num[3]))) return fail("tap <frame> <x> <y> [holdFrames]");
       s.tap(int(num[0]), {float(num[1]), float(num[2])}, num.size() > 3 ? int(num[3]) : 1);
     } else if (verb == "swipe") {
-      if (!numbers(0, 6, 0)) return fail("swipe <frame> <x0> <y0> <x1> <y1> <frames>");
+      if (!numbers(0, 6, 0) || !duration(num[5])) return fail("swipe <frame> <x0> <y0> <x1> <y1> <frames>");
       s.swipe(int(num[0]), {float(num[1]), float(num[2])}, {float(num[3]), float(num[4])}, int(num[5]));
     } else if (verb == "pinch") {
-      if (!numbers(0, 6, 0)) return fail("pinch <frame> <cx> <cy> <fromDistance> <toDistance> <frames>");
+      if (!numbers(0, 6, 0) || !duration(num[5]))
+        return fail("pinch <frame> <cx> <cy> <fromDistance> <toDistance> <frames>");
       s.pinch(int(num[0]), {float(num[1]), float(num[2])}, float(num[3]), float(num[4]), int(num[5]));
     } else if (verb == "move" || verb == "down" || verb == "up") {
       if (!numbers(0, 3, 0)) return fail(verb + " <frame> <x> <y>");

@@ -234,6 +234,12 @@ TEST(Script, TextForm) {
       {"tap -1 2 3", "line 1: tap <frame> <x> <y> [holdFrames]"},
       {"swipe 1 2 3 4 5 x", "line 1: swipe <frame> <x0> <y0> <x1> <y1> <frames>"},
       {"key 1", "line 1: key <frame> <KeyName> [holdFrames]"},
+      {"key 99999999999999 Escape", "line 1: key <frame> <KeyName> [holdFrames]"},  // past the last frame
+      {"key 1.5 Escape", "line 1: key <frame> <KeyName> [holdFrames]"},
+      {"key 1 Escape 0", "line 1: key <frame> <KeyName> [holdFrames]"},
+      {"tap 1 nan 3", "line 1: tap <frame> <x> <y> [holdFrames]"},
+      {"swipe 1 0 0 9 9 1e9", "line 1: swipe <frame> <x0> <y0> <x1> <y1> <frames>"},  // a billion moves
+      {"pinch 1 0 0 9 9 0", "line 1: pinch <frame> <cx> <cy> <fromDistance> <toDistance> <frames>"},
   };
   for (const Bad& b : bad) {
     std::string e;

@@ -78,12 +78,28 @@ void RoutineScheduler::addCondition(Routine::promise_type& p, bool (*test)(const
 }
 
 void RoutineScheduler::resume(Routine::promise_type& p) {
+  // The root stays alive while it executes (nothing ends a running frame), but its owner may
+  // be destroyed during the step: read the owner only afterwards.
   Routine::promise_type* root = p.root;
-  Component* owner = root->owner;
   ++root->executing;
   Routine::Coro::from_promise(p).resume();
   --root->executing;
-  if (root->executing == 0 && (root->done || root->stopRequested) && owner) owner->releaseRoutine(root);
+  if (root->executing > 0 || !(root->done || root->stopRequested)) return;
+  if (Component* owner = root->owner) {
+    owner->releaseRoutine(root);
+    return;
+  }
+  auto it = std::find_if(orphans_.begin(), orphans_.end(), [&](const Routine& r) { return &r.promise() == root; });
+  if (it == orphans_.end()) return;
+  Routine dying = std::move(*it);  // destroyed after the list is consistent again
+  orphans_.erase(it);
+}
+
+void RoutineScheduler::adoptRunning(Routine routine) {
+  Routine::promise_type& p = routine.promise();
+  p.owner = nullptr;
+  p.stopRequested = true;
+  orphans_.push_back(std::move(routine));
 }
 
 void RoutineScheduler::runList(std::vector<Entry>& list, std::vector<Entry>& buffer) {

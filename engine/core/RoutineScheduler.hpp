@@ -23,6 +23,9 @@ class RoutineScheduler {
   // Runs a routine's next step; afterwards ends the root routine when it finished or was
   // stopped during the step.
   void resume(Routine::promise_type& p);
+  // Takes a running routine whose owner is being destroyed inside the routine's own step: the
+  // frame stays alive until that step returns, then it ends.
+  void adoptRunning(Routine routine);
 
   // Frame step points.
   void runPhysicsStepWaits();
@@ -70,6 +73,7 @@ class RoutineScheduler {
   std::vector<Entry> gameTime_, realTime_;
   std::vector<Entry> due_;
   std::vector<Invoke> invokes_;
+  std::vector<Routine> orphans_;  // running routines whose owner is gone
   int invokeWalk_ = 0;
 };
 

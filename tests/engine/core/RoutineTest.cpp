@@ -189,3 +189,53 @@ TEST(Routines, RepeatingWaitsResumeOncePerFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The step that destroys its own behaviour at once still finishes; nothing runs after it.
+TEST(Routines, DestroyingTheOwnerAtOnceInsideAStepLetsTheStepFinish) {
+  struct Row {
+    const char* name;
+    void (*destroyOwner)(Host&);
+  } rows[] = {
+      {"its object", [](Host& h) { destroyImmediate(h.object()); }},
+      {"the behaviour", [](Host& h) { destroyImmediate(&h); }},
+  };
+  for (const Row& r : rows) {
+    HeadlessApp app;
+    std::vector<std::string> log;
+    auto* host = Object::create("h")->addComponent<Host>();
+    host->startRoutine([](Host& h, std::vector<std::string>& log, void (*destroyOwner)(Host&)) -> Routine {
+      co_await nextFrame();
+      destroyOwner(h);
+      log.push_back("step finished");
+      co_await nextFrame();
+      log.push_back("never");
+    }(*host, log, r.destroyOwner));
+    app.steps(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"step finished"})) << r.name;
+    EXPECT_EQ(app.app().routines().waitingCount(), 0u) << r.name;
+  }
+}
+
+// The same from a routine nested in the one that was started.
+TEST(Routines, DestroyingTheOwnerInsideANestedStep) {
+  HeadlessApp app;
+  std::vector<std::string> log;
+  Object* o = Object::create("h");
+  auto* host = o->addComponent<Host>();
+  host->startRoutine([](Object* o, std::vector<std::string>& log) -> Routine {
+    co_await [](Object* o, std::vector<std::string>& log) -> Routine {
+      co_await nextFrame();
+      destroyImmediate(o);
+      log.push_back("inner finished");
+      co_await nextFrame();
+      log.push_back("never");
+    }(o, log);
+    log.push_back("never");
+  }(o, log));
+  app.steps(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"inner finished"}));
+}
+
+}  // namespace

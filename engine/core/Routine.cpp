@@ -57,14 +57,19 @@ void RoutineScheduler::add(Routine::promise_type& p, detail::WaitKind kind, doub
   switch (kind) {
     case WaitKind::NextFrame: nextFrame_.push_back(makeEntry(p, 0)); break;
     case WaitKind::EndOfFrame: endOfFrame_.push_back(makeEntry(p, 0)); break;
-    case WaitKind::PhysicsStep: physics_.push_back(makeEntry(p, 0)); break;
+    case WaitKind::PhysicsStep:
+      physics_.push_back(makeEntry(p, 0));
+      dropStale(physics_, physicsLimit_, false);
+      break;
     case WaitKind::GameTime:
       gameTime_.push_back(makeEntry(p, t.time + seconds));
       std::push_heap(gameTime_.begin(), gameTime_.end(), Later{});
+      dropStale(gameTime_, gameTimeLimit_, true);
       break;
     case WaitKind::RealTime:
       realTime_.push_back(makeEntry(p, t.realtimeSinceStartup + seconds));
       std::push_heap(realTime_.begin(), realTime_.end(), Later{});
+      dropStale(realTime_, realTimeLimit_, true);
       break;
     case WaitKind::Condition: break;
   }
@@ -75,6 +80,13 @@ void RoutineScheduler::addCondition(Routine::promise_type& p, bool (*test)(const
   e.test = test;
   e.self = self;
   conditions_.push_back(e);
+}
+
+void RoutineScheduler::dropStale(std::vector<Entry>& queue, size_t& limit, bool heap) {
+  if (queue.size() < limit) return;
+  std::erase_if(queue, [](const Entry& e) { return !e.alive(); });
+  if (heap) std::make_heap(queue.begin(), queue.end(), Later{});
+  limit = std::max(kMinStalePass, 2 * queue.size());
 }
 
 void RoutineScheduler::resume(Routine::promise_type& p) {
@@ -170,6 +182,11 @@ size_t RoutineScheduler::waitingCount() const {
          live(realTime_);
 }
 
+size_t RoutineScheduler::queuedCount() const {
+  return nextFrame_.size() + endOfFrame_.size() + physics_.size() + conditions_.size() + gameTime_.size() +
+         realTime_.size() + invokes_.size();
+}
+
 // ---- delayed calls ----
 
 void RoutineScheduler::addInvoke(Component* c, std::string method, double delay, double rate) {
@@ -189,8 +206,9 @@ bool RoutineScheduler::isInvoking(const Component* c, std::string_view method) c
 
 void RoutineScheduler::runInvokes() {
   const TimeState& t = app_.time();
-  if (t.timeScale <= 0.0f || invokes_.empty()) return;
-  for (size_t i = 0, n = invokes_.size(); i < n; ++i) {
+  if (invokes_.empty()) return;
+  // Game time stands still at scale 0: nothing is due, but cancelled calls still go.
+  for (size_t i = 0, n = t.timeScale > 0.0f ? invokes_.size() : 0; i < n; ++i) {
     if (invokes_[i].cancelled || invokes_[i].due > t.time) continue;
     Component* c = invokes_[i].target.get();
     if (!c) {

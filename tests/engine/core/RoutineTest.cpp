@@ -239,3 +239,49 @@ TEST(Routines, DestroyingTheOwnerInsideANestedStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// A routine stopped and started again many times (a blinking light switched on and off, a
+// pooled car re-enabled) must not leave its old waits behind for the whole length of the wait.
+TEST(Routines, StoppedWaitsDoNotPileUp) {
+  struct Row {
+    const char* name;
+    WaitAwaiter wait;
+    float timeScale;
+  } rows[] = {
+      {"long game-time wait", waitSeconds(1000), 1.0f},
+      {"long real-time wait", waitRealSeconds(1000), 1.0f},
+      {"game-time wait while paused", waitSeconds(1), 0.0f},
+      {"physics step while paused", nextPhysicsStep(), 0.0f},
+  };
+  for (const Row& r : rows) {
+    HeadlessApp app;
+    Object* o = Object::create("h");
+    auto* host = o->addComponent<Host>();
+    Time::setTimeScale(r.timeScale);
+    for (int i = 0; i < 5000; ++i) {
+      host->startRoutine(waitsOf(*host, r.wait, "r"));
+      app.step();
+      o->setActive(false);
+      o->setActive(true);
+    }
+    EXPECT_EQ(app.app().routines().waitingCount(), 0u) << r.name;
+    EXPECT_LT(app.app().routines().queuedCount(), 200u) << r.name;
+  }
+}
+
+TEST(Routines, CancelledDelayedCallsDoNotPileUpWhilePaused) {
+  HeadlessApp app;
+  auto* host = Object::create("h")->addComponent<Host>();
+  Time::setTimeScale(0);
+  for (int i = 0; i < 1000; ++i) {
+    host->invoke("Blink", 1.0);
+    host->cancelInvoke("Blink");
+    app.step();
+  }
+  EXPECT_FALSE(host->isInvoking());
+  EXPECT_LT(app.app().routines().queuedCount(), 10u);
+}
+
+}  // namespace

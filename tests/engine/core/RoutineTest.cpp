@@ -285,3 +285,29 @@ TEST(Routines, CancelledDelayedCallsDoNotPileUpWhilePaused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A routine that moves something once per physics step reads the step's length, as the
+// physics-step calls do, even when a frame holds several steps.
+TEST(Routines, PhysicsStepWaitsReadTheStepLength) {
+  HeadlessApp app;
+  auto* host = Object::create("h")->addComponent<Host>();
+  std::vector<float> steps;
+  std::vector<double> times;
+  host->startRoutine([](std::vector<float>& steps, std::vector<double>& times) -> Routine {
+    for (int i = 0; i < 4; ++i) {
+      co_await nextPhysicsStep();
+      steps.push_back(Time::deltaTime());
+      times.push_back(Time::time());
+    }
+  }(steps, times));
+  app.steps(2, 0.05);  // two physics steps per frame
+  ASSERT_EQ(steps.size(), 4u);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_FLOAT_EQ(steps[i], 0.02f) << i;
+    EXPECT_NEAR(times[i], 0.02 * double(i + 1), 1e-6) << i;
+  }
+}
+
+}  // namespace

@@ -264,10 +264,10 @@ void World::flushDestroys() {
   }
 }
 
-void World::destroySceneObjects(int sceneId) {
+void World::destroyObjectsOutside(int keptSceneId) {
   std::vector<Handle<Object>> roots;
   forEachObject([&](Object& o) {
-    if (!o.parent_ && o.sceneId_ == sceneId) roots.emplace_back(&o);
+    if (!o.parent_ && o.sceneId_ != keptSceneId) roots.emplace_back(&o);
   });
   for (auto& h : roots)
     if (Object* o = h.get()) destroyNow(o);

@@ -20,6 +20,7 @@ constexpr const char* kUsage =
     "  --data-dir PATH   keep the preference store and caches in PATH\n"
     "  --seed N          seed of the random source\n"
     "  --scene NAME      start in scene NAME instead of build index 0\n"
+    "  --server URL      the promotion server, \"https://host[:port]\" (default: a host that never resolves)\n"
     "  --help            this text\n";
 
 struct Options {
@@ -29,6 +30,7 @@ struct Options {
   std::string dataDir;
   unsigned long long seed = 0;
   std::string scene;
+  std::string server;
 };
 
 bool parseNumber(std::string_view text, double& out) {
@@ -72,6 +74,9 @@ int parse(int argc, char** argv, Options& o) {
     } else if (a == "--scene") {
       if (!value(v)) return 1;
       o.scene = v;
+    } else if (a == "--server") {
+      if (!value(v)) return 1;
+      o.server = v;
     } else {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
       return 1;
@@ -94,6 +99,7 @@ int main(int argc, char** argv) {
   config.headless = true;  // the desktop window comes with the presentation layer
   config.dataDir = opt.dataDir;
   config.seed = opt.seed;
+  if (!opt.server.empty()) config.settings["server"] = opt.server;
   if (opt.fixedDt > 0) config.clock = std::make_unique<engine::ManualClock>(opt.fixedDt);
   std::puts("Whisker Dash: running headless");
 

@@ -3,6 +3,12 @@
 // Reading is from memory. Changes are committed in one transaction at save() and at the end of
 // any frame that changed a key, so a crash loses nothing already committed and never leaves a
 // half-written store. Backed by SQLite (WAL) in the app's data folder.
+//
+// Each key holds one type: the last set wins, and a get of another type returns the fallback.
+// A damaged store (or a folder in its place) is moved aside to "<file>.corrupt-<n>", never
+// replacing an earlier one, and the app starts empty with a warning in the log. A store that
+// cannot be opened for any other reason (no permission, locked, no space) is left untouched and
+// the app keeps its preferences in memory only, with a warning.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -39,7 +45,9 @@ class Prefs final : public Service {
   bool dirty() const;
   const std::filesystem::path& file() const;
 
+  // At the end of every frame: commits when a key changed during it.
   void onEndOfFrame() override;
+  // When the app quits: commits what is left. The destructor commits too.
   void onQuit() override;
 
  private:

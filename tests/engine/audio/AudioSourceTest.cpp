@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/audio/AudioListener.hpp"
@@ -41,6 +42,7 @@ struct SourceCase {
   std::function<void(HeadlessApp&, AudioSource*)> start;
   int quietAfterFrames;  // -1: still playing after 400 frames
 };
+void PrintTo(const SourceCase& c, std::ostream* os) { *os << c.name; }
 
 class SourcePlayback : public ::testing::TestWithParam<SourceCase> {};
 

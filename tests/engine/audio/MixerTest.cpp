@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct EndCase {
   std::function<void(AudioMixer&, AudioMixer::SourceId)> start;
   int endFrame;  // first mixed frame count after which the source no longer plays; -1: never
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class SoundEnds : public ::testing::TestWithParam<EndCase> {};
 

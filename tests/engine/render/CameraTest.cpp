@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Object.hpp"
@@ -32,6 +33,7 @@ struct ProjectionCase {
   Vec3 position, euler;
   Rect viewport;
 };
+void PrintTo(const ProjectionCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraRoundTrip : public ::testing::TestWithParam<ProjectionCase> {};
 

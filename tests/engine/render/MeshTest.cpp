@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.hpp"
@@ -28,6 +29,7 @@ struct PrimitiveCase {
   int triangles;
   Vec3 min, max;
 };
+void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << Primitives::name(c.type); }
 
 constexpr int S = Primitives::kSegments, R = Primitives::kRings;
 

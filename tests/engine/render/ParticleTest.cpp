@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Object.hpp"
@@ -35,6 +36,7 @@ struct CountCase {
   std::function<void(ParticleSystem&)> setup;
   std::vector<int> countAfterFrame;  // particle count after each quarter-second frame
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 class ParticleCounts : public ::testing::TestWithParam<CountCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -24,9 +25,18 @@ constexpr double kPacedFrame = 1.0 / 60.0;
 }  // namespace
 
 bool GlBackend::displayAvailable() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  const bool chosen = set("SDL_VIDEODRIVER");  // the user named a video driver: take it
+  if (!chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
   SDL_SetMainReady();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const bool any = SDL_GetNumVideoDisplays() > 0;
+  bool any = SDL_GetNumVideoDisplays() > 0;
+  // SDL falls back to drivers that show nothing; those are no display for us.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) any = false;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return any;
 }

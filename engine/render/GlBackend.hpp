@@ -32,7 +32,8 @@ class GlBackend final : public Service {
   explicit GlBackend(App& app);
   ~GlBackend() override;
 
-  // Whether SDL finds a display to open a window on.
+  // Whether there is a display to open a window on: DISPLAY or WAYLAND_DISPLAY is set and SDL
+  // reaches it (SDL_VIDEODRIVER, when set, is taken as the user's choice, even "offscreen").
   static bool displayAvailable();
 
   // False when the window or its GL context could not be made (see error()); the app then

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/testing/HeadlessApp.hpp"
+#include "engine/testing/TempDir.hpp"
 
 using namespace engine;
 using engine::testing::HeadlessApp;
@@ -227,6 +229,46 @@ TEST(AudioSource, PoolOfSourcesFindsTheFirstFreeOne) {
   EXPECT_EQ(firstFree(), nullptr);
   h.steps(20);
   EXPECT_EQ(firstFree(), pool[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// The SDL sound device (its silent "dummy" driver, so no sound card is needed) pulls the mix on
+// its own thread while the game starts, stops and removes sources on the main thread.
+TEST(AudioDevice, SdlDeviceMixesBesideTheMainThread) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::testing::TempDir temp("wd-audio");
+  AppConfig config;
+  config.headless = false;  // a desktop app opens the sound device
+  config.dataDir = temp.path() / "data";
+  config.clock = std::make_unique<ManualClock>(1.0 / 60.0);
+  App app(std::move(config));
+  if (!AudioSystem::get().hasDevice()) GTEST_SKIP() << "SDL opened no sound device, not even the dummy one";
+
+  auto tone = AudioClip::tone("hum", 220.0f, 0.05f);
+  std::vector<Object*> speakers;
+  for (int round = 0; round < 200; ++round) {
+    Object* o = Object::create("speaker");
+    auto* s = o->addComponent<AudioSource>();
+    s->setClip(tone);
+    s->setLoop(round % 2 == 0);
+    s->setPitch(0.5f + float(round % 5) * 0.3f);
+    s->play();
+    s->playOneShot(tone, 0.5f);
+    EXPECT_TRUE(s->isPlaying());
+    speakers.push_back(o);
+    if (speakers.size() > 8) {
+      destroyImmediate(speakers.front());
+      speakers.erase(speakers.begin());
+    }
+    app.step();
+  }
+  app.setApplicationPaused(true);
+  app.setApplicationPaused(false);
+  for (Object* o : speakers) destroyImmediate(o);
+  EXPECT_EQ(AudioSystem::get().mixer().voiceCount(), 0u) << "removed sources leave nothing playing";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/GlBackend.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/ui/UiServices.hpp"
 #include "scenes/BuildList.hpp"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr const char* kUsage =
     "  --data-dir PATH   keep the preference store and caches in PATH\n"
     "  --seed N          seed of the random source\n"
     "  --scene NAME      start in scene NAME instead of build index 0\n"
+    "  --server URL      the promotion server, \"https://host[:port]\" or \"http://host[:port]\"\n"
     "  --help            this text\n";
 
 struct Options {
@@ -34,6 +36,7 @@ struct Options {
   unsigned long long seed = 0;
   std::string scene;
   std::string screenshot;
+  std::string server;
 };
 
 // Asks for the screen capture at the start of the frame whose picture is wanted.
@@ -98,6 +101,9 @@ int parse(int argc, char** argv, Options& o) {
     } else if (a == "--scene") {
       if (!value(v)) return 1;
       o.scene = v;
+    } else if (a == "--server") {
+      if (!value(v)) return 1;
+      o.server = v;
     } else {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
       return 1;
@@ -122,6 +128,7 @@ int main(int argc, char** argv) {
   config.headless = !window;
   config.dataDir = opt.dataDir;
   config.seed = opt.seed;
+  if (!opt.server.empty()) config.settings["server"] = opt.server;  // read by the launch's ServerConfig
   if (opt.fixedDt > 0) config.clock = std::make_unique<engine::ManualClock>(opt.fixedDt);
   if (opt.headless)
     std::puts("Whisker Dash: running headless");
@@ -129,6 +136,7 @@ int main(int argc, char** argv) {
     std::puts("Whisker Dash: no display found, running headless");
 
   engine::App app(std::move(config));
+  engine::installUiServices(app);  // screen, input and the GUI pass from the first frame
   if (window) {
     auto& gl = app.service<engine::GlBackend>();
     if (gl.ok())

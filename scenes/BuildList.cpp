@@ -2,6 +2,9 @@
 
 namespace scenes {
 
-void registerBuildList(engine::SceneManager& scenes) { scenes.registerScene("Loop", 0, buildLoop); }
+void registerBuildList(engine::SceneManager& scenes) {
+  scenes.registerScene("PrePostAd", 0, buildPrePostAd);
+  scenes.registerScene("MainMenue", 1, buildMainMenue);
+}
 
 }  // namespace scenes

@@ -7,6 +7,7 @@ namespace scenes {
 void registerBuildList(engine::SceneManager& scenes);
 
 // Scene builders.
-void buildLoop();
+void buildPrePostAd();  // "PrePostAd", 0: the launch scene
+void buildMainMenue();  // "MainMenue", 1
 
 }  // namespace scenes

@@ -122,6 +122,8 @@ inline WaitAwaiter endOfFrame() { return {detail::WaitKind::EndOfFrame}; }
 inline WaitAwaiter nextPhysicsStep() { return {detail::WaitKind::PhysicsStep}; }
 
 // Condition waits keep their predicate in the awaiting routine's frame: no allocation.
+// Capture by reference or plain values only: GCC 12 can destroy owning captures (shared_ptr,
+// strings) of a co_await temporary twice. Keep such objects in a local of the routine instead.
 template <class F, bool Until>
 struct ConditionAwaiter {
   F f;

@@ -25,6 +25,12 @@ struct DrawQuad {
   Color color;
   glm::mat3 transform{1.0f};         // the GUI matrix (scale, rotation about a pivot)
   float depth = 0;                   // GUI depth, for reading back; order is the list order
+  // A free shape instead of `rect`/`uv` (radial fills cut pictures along slanted lines): the
+  // four corners in screen pixels before `transform`, in order, each with its texture
+  // coordinate. Paint it as the triangles (0, 1, 2) and (0, 2, 3); a triangle repeats a corner.
+  bool freeform = false;
+  Vec2 corners[4];
+  Vec2 cornerUv[4];
 };
 
 class DrawList2D final : public Service {

@@ -1,0 +1,364 @@
+#include "engine/input/Input.hpp"
+
+#include <algorithm>
+
+#include "engine/input/InputScript.hpp"
+#include "engine/input/TouchGestures.hpp"
+#include "engine/render/Screen.hpp"
+
+namespace engine {
+
+namespace {
+constexpr long long kMouseFinger = -1;
+}
+
+struct Input::Event {
+  enum Kind { KeyEv, MouseMove, MouseButton, Wheel, TouchEv, Accel } kind = KeyEv;
+  int code = 0;
+  bool down = false;
+  bool screen = false;  // position already in screen pixels
+  Vec2 pos{0, 0};
+  long long finger = 0;
+  Vec3 v{0, 0, 0};
+  float amount = 0;
+};
+
+Input::Input(App& app) : app_(app), gestures_(std::make_unique<TouchGestures>()) {}
+Input::~Input() = default;
+
+Input& Input::get() { return App::current().service<Input>(); }
+
+// ---- reading ----
+
+namespace {
+bool validKey(Key k) { return int(k) > 0 && int(k) < kKeyCount; }
+bool validButton(int b) { return b >= 0 && b < 3; }
+}  // namespace
+
+bool Input::keyDown(Key key) { return validKey(key) && get().down_[size_t(key)]; }
+bool Input::keyPressed(Key key) { return validKey(key) && get().pressed_[size_t(key)]; }
+bool Input::keyReleased(Key key) { return validKey(key) && get().released_[size_t(key)]; }
+bool Input::anyKeyDown() {
+  const Input& in = get();
+  return std::any_of(in.down_.begin(), in.down_.end(), [](bool b) { return b; }) ||
+         std::any_of(in.button_.begin(), in.button_.end(), [](bool b) { return b; });
+}
+bool Input::anyKeyPressed() {
+  const Input& in = get();
+  return std::any_of(in.pressed_.begin(), in.pressed_.end(), [](bool b) { return b; }) ||
+         std::any_of(in.buttonPressed_.begin(), in.buttonPressed_.end(), [](bool b) { return b; });
+}
+
+Vec2 Input::mousePosition() { return get().mouse_; }
+bool Input::mouseButtonDown(int b) { return validButton(b) && get().button_[size_t(b)]; }
+bool Input::mouseButtonPressed(int b) { return validButton(b) && get().buttonPressed_[size_t(b)]; }
+bool Input::mouseButtonReleased(int b) { return validButton(b) && get().buttonReleased_[size_t(b)]; }
+float Input::mouseScrollDelta() { return get().wheel_; }
+
+int Input::touchCount() { return int(get().touches_.size()); }
+Touch Input::touch(int index) {
+  const auto& t = get().touches_;
+  return index >= 0 && index < int(t.size()) ? t[size_t(index)] : Touch{};
+}
+const std::vector<Touch>& Input::touches() { return get().touches_; }
+
+Pointer Input::pointer() {
+  const Input& in = get();
+  Pointer p;
+  if (!in.touches_.empty()) {
+    const Touch& t = in.touches_.front();
+    p.position = t.position;
+    p.pressed = t.phase == TouchPhase::Began;
+    p.released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    p.down = !p.released;
+    return p;
+  }
+  p.position = in.mouse_;
+  p.down = in.button_[0];
+  p.pressed = in.buttonPressed_[0];
+  p.released = in.buttonReleased_[0];
+  return p;
+}
+
+Vec3 Input::acceleration() { return get().acceleration_; }
+void Input::setAcceleration(const Vec3& a) { get().acceleration_ = a; }
+TouchGestures& Input::gestures() { return *get().gestures_; }
+
+// ---- feeding ----
+
+void Input::feedKey(Key key, bool down) { get().queueKey(key, down); }
+
+void Input::feedMouseMove(float x, float y) {
+  Event e;
+  e.kind = Event::MouseMove;
+  e.pos = {x, y};
+  get().queue_.push_back(e);
+}
+
+void Input::feedMouseButton(int button, bool down) {
+  if (!validButton(button)) return;
+  Event e;
+  e.kind = Event::MouseButton;
+  e.code = button;
+  e.down = down;
+  e.screen = true;
+  e.pos = {-1, -1};  // at the last position
+  get().queue_.push_back(e);
+}
+
+void Input::feedMouse(float x, float y, bool leftDown) {
+  feedMouseMove(x, y);
+  feedMouseButton(0, leftDown);
+}
+
+void Input::feedMouseWheel(float notches) { get().queueWheel(notches); }
+
+void Input::feedTouch(long long fingerKey, float x, float y, bool down) {
+  Event e;
+  e.kind = Event::TouchEv;
+  e.finger = fingerKey < 0 ? fingerKey - 1 : fingerKey;  // never the mouse finger's key
+  e.pos = {x, y};
+  e.down = down;
+  get().queue_.push_back(e);
+}
+
+void Input::feedAcceleration(const Vec3& a) {
+  Event e;
+  e.kind = Event::Accel;
+  e.v = a;
+  get().queue_.push_back(e);
+}
+
+void Input::setEventPump(std::function<void()> pump) { get().pump_ = std::move(pump); }
+
+void Input::queueKey(Key key, bool down) {
+  if (!validKey(key)) return;
+  Event e;
+  e.kind = Event::KeyEv;
+  e.code = int(key);
+  e.down = down;
+  queue_.push_back(e);
+}
+
+void Input::queueMouse(Vec2 screenPos, bool moveOnly, int button, bool down) {
+  Event m;
+  m.kind = Event::MouseMove;
+  m.pos = screenPos;
+  m.screen = true;
+  queue_.push_back(m);
+  if (moveOnly || !validButton(button)) return;
+  Event b;
+  b.kind = Event::MouseButton;
+  b.code = button;
+  b.down = down;
+  b.screen = true;
+  b.pos = screenPos;
+  queue_.push_back(b);
+}
+
+void Input::queueWheel(float notches) {
+  Event e;
+  e.kind = Event::Wheel;
+  e.amount = notches;
+  queue_.push_back(e);
+}
+
+void Input::queueTouch(long long fingerKey, Vec2 screenPos, bool down) {
+  Event e;
+  e.kind = Event::TouchEv;
+  e.finger = fingerKey < 0 ? fingerKey - 1 : fingerKey;
+  e.pos = screenPos;
+  e.screen = true;
+  e.down = down;
+  queue_.push_back(e);
+}
+
+void Input::play(const InputScript& script) {
+  script_ = std::make_unique<InputScript>(script);
+  scriptFrame_ = 0;
+}
+void Input::stopScript() { script_.reset(); }
+bool Input::scriptPlaying() const { return script_ && scriptFrame_ < script_->length(); }
+
+// ---- the frame ----
+
+Vec2 Input::toScreen(Vec2 p) const {
+  const Screen& s = app_.service<Screen>();
+  if (s.windowWidth() <= 0 || s.windowHeight() <= 0) return p;
+  return {p.x * float(Screen::width()) / float(s.windowWidth()),
+          p.y * float(Screen::height()) / float(s.windowHeight())};
+}
+
+void Input::beginFrame() {
+  pressed_.fill(false);
+  released_.fill(false);
+  downThisBatch_.fill(false);
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (!deferredUp_[size_t(k)]) continue;
+    deferredUp_[size_t(k)] = false;
+    down_[size_t(k)] = false;
+    released_[size_t(k)] = true;
+  }
+  buttonPressed_.fill(false);
+  buttonReleased_.fill(false);
+  buttonDownThisBatch_.fill(false);
+  for (size_t b = 0; b < 3; ++b) {
+    if (!buttonDeferredUp_[b]) continue;
+    buttonDeferredUp_[b] = false;
+    button_[b] = false;
+    buttonReleased_[b] = true;
+  }
+  wheel_ = 0;
+  std::erase_if(fingers_, [](const Finger& f) { return f.ended; });
+  for (Finger& f : fingers_) {
+    f.began = false;
+    f.previous = f.position;
+    if (f.pendingUp) {
+      f.pendingUp = false;
+      f.ended = true;
+    }
+  }
+}
+
+Input::Finger* Input::finger(long long key) {
+  for (Finger& f : fingers_)
+    if (f.key == key && !f.ended && !f.pendingUp) return &f;
+  return nullptr;
+}
+
+void Input::fingerDown(long long key, Vec2 pos, bool /*mouse*/) {
+  if (Finger* f = finger(key)) {
+    f->position = pos;
+    return;
+  }
+  int id = 0;
+  while (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.fingerId == id; })) ++id;
+  Finger f;
+  f.key = key;
+  f.fingerId = id;
+  f.position = f.previous = pos;
+  f.began = true;
+  fingers_.push_back(f);
+}
+
+void Input::fingerMove(long long key, Vec2 pos) {
+  if (Finger* f = finger(key)) f->position = pos;
+}
+
+void Input::fingerUp(long long key) {
+  Finger* f = finger(key);
+  if (!f) return;
+  if (f->began)
+    f->pendingUp = true;
+  else
+    f->ended = true;
+}
+
+void Input::apply(const Event& e) {
+  switch (e.kind) {
+    case Event::KeyEv: {
+      const size_t k = size_t(e.code);
+      if (e.down) {
+        if (deferredUp_[k]) {
+          deferredUp_[k] = false;  // down, up and down again in one batch: still held
+        } else if (!down_[k]) {
+          down_[k] = true;
+          pressed_[k] = true;
+          downThisBatch_[k] = true;
+        }
+      } else if (down_[k] && !deferredUp_[k]) {
+        if (downThisBatch_[k]) {
+          deferredUp_[k] = true;
+        } else {
+          down_[k] = false;
+          released_[k] = true;
+        }
+      }
+      break;
+    }
+    case Event::MouseMove:
+      mouse_ = e.screen ? e.pos : toScreen(e.pos);
+      if (mouseAsTouch) fingerMove(kMouseFinger, mouse_);
+      break;
+    case Event::MouseButton: {
+      const size_t b = size_t(e.code);
+      if (e.down) {
+        if (buttonDeferredUp_[b]) {
+          buttonDeferredUp_[b] = false;
+        } else if (!button_[b]) {
+          button_[b] = true;
+          buttonPressed_[b] = true;
+          buttonDownThisBatch_[b] = true;
+        }
+        if (b == 0 && mouseAsTouch) fingerDown(kMouseFinger, mouse_, true);
+      } else if (button_[b] && !buttonDeferredUp_[b]) {
+        if (buttonDownThisBatch_[b]) {
+          buttonDeferredUp_[b] = true;
+        } else {
+          button_[b] = false;
+          buttonReleased_[b] = true;
+        }
+        if (b == 0 && mouseAsTouch) fingerUp(kMouseFinger);
+      }
+      break;
+    }
+    case Event::Wheel:
+      wheel_ += e.amount;
+      break;
+    case Event::TouchEv: {
+      const Vec2 p = e.screen ? e.pos : toScreen(e.pos);
+      if (e.down) {
+        if (finger(e.finger))
+          fingerMove(e.finger, p);
+        else
+          fingerDown(e.finger, p, false);
+      } else {
+        fingerMove(e.finger, p);
+        fingerUp(e.finger);
+      }
+      break;
+    }
+    case Event::Accel:
+      acceleration_ = e.v;
+      break;
+  }
+}
+
+void Input::buildTouches() {
+  touches_.clear();
+  for (const Finger& f : fingers_) {
+    Touch t;
+    t.fingerId = f.fingerId;
+    t.position = f.position;
+    t.deltaPosition = f.began ? Vec2(0, 0) : f.position - f.previous;
+    t.deltaTime = frameDelta_;
+    t.fromMouse = f.key == kMouseFinger;
+    if (f.began)
+      t.phase = TouchPhase::Began;
+    else if (f.ended)
+      t.phase = TouchPhase::Ended;
+    else if (t.deltaPosition != Vec2(0, 0))
+      t.phase = TouchPhase::Moved;
+    else
+      t.phase = TouchPhase::Stationary;
+    touches_.push_back(t);
+  }
+}
+
+void Input::onInput() {
+  frameDelta_ = app_.time().unscaledDeltaTime;
+  if (pump_) pump_();
+  if (script_) {
+    script_->feed(scriptFrame_, *this);
+    ++scriptFrame_;
+  }
+  beginFrame();
+  // Events fed by a handler of this very frame go to the next frame.
+  batch_.swap(queue_);
+  for (const Event& e : batch_) apply(e);
+  batch_.clear();
+  buildTouches();
+  gestures_->update(touches_, mouse_, wheel_, app_.time().realtimeSinceStartup);
+}
+
+}  // namespace engine

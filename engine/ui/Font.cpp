@@ -1,0 +1,469 @@
+#include "engine/ui/Font.hpp"
+
+// Index: UTF-8; faces, sizes and the glyph cache; rich-text parsing; line breaking; placing.
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <type_traits>
+#include <unordered_map>
+
+#include "engine/core/Log.hpp"
+#include "engine/ui/FontAtlas.hpp"
+
+namespace engine {
+
+// ---- UTF-8 ----
+
+std::u32string decodeUtf8(std::string_view s) {
+  std::u32string out;
+  decodeUtf8(s, out);
+  return out;
+}
+
+void decodeUtf8(std::string_view s, std::u32string& out) {
+  out.clear();
+  size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
+    bool ok = len > 0 && i + size_t(len) <= s.size();
+    for (int k = 1; ok && k < len; ++k) {
+      const unsigned char d = static_cast<unsigned char>(s[i + size_t(k)]);
+      if ((d >> 6) != 0x2) ok = false;
+      cp = (cp << 6) | (d & 0x3f);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are broken too.
+    if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
+               (cp >= 0xd800 && cp <= 0xdfff) || cp > 0x10ffff))
+      ok = false;
+    if (!ok) {
+      out.push_back(0xfffd);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += size_t(len);
+  }
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(char(cp));
+  } else if (cp < 0x800) {
+    out.push_back(char(0xc0 | (cp >> 6)));
+    out.push_back(char(0x80 | (cp & 0x3f)));
+  } else if (cp < 0x10000) {
+    out.push_back(char(0xe0 | (cp >> 12)));
+    out.push_back(char(0x80 | ((cp >> 6) & 0x3f)));
+    out.push_back(char(0x80 | (cp & 0x3f)));
+  } else {
+    out.push_back(char(0xf0 | (cp >> 18)));
+    out.push_back(char(0x80 | ((cp >> 12) & 0x3f)));
+    out.push_back(char(0x80 | ((cp >> 6) & 0x3f)));
+    out.push_back(char(0x80 | (cp & 0x3f)));
+  }
+}
+
+// ---- faces, sizes and the glyph cache ----
+
+namespace {
+
+struct Metrics {
+  float ascender = 0, height = 0;
+};
+
+struct Glyph {
+  float advance = 0;
+  int left = 0, top = 0, width = 0, height = 0;
+  AtlasPlace place;
+  bool hasBitmap = false;
+};
+
+struct Item {
+  char32_t cp;
+  std::uint8_t style;
+  std::uint16_t size;
+  Color color;
+};
+
+int clampSize(int size) { return size <= 0 ? Font::kDefaultSize : std::min(size, Font::kMaxSize); }
+
+}  // namespace
+
+struct Font::Impl {
+  FT_Library library = nullptr;
+  FT_Face faces[4] = {};
+  int faceSize[4] = {0, 0, 0, 0};
+  FontAtlas atlas;
+  std::unordered_map<std::uint64_t, Glyph> glyphs;
+  std::unordered_map<std::uint32_t, Metrics> metrics;
+  size_t rendered = 0;
+  // Reused between layouts.
+  struct Range {
+    size_t begin, end;
+  };
+  std::vector<Item> items;
+  std::vector<Range> ranges;
+  std::u32string codepoints;
+
+  ~Impl() {
+    for (FT_Face f : faces)
+      if (f) FT_Done_Face(f);
+    if (library) FT_Done_FreeType(library);
+  }
+
+  int faceIndex(int style) const { return faces[style] ? style : faces[style & 1] ? (style & 1) : 0; }
+
+  FT_Face sized(int style, int size) {
+    const int i = faceIndex(style);
+    if (faceSize[i] != size) {
+      FT_Set_Pixel_Sizes(faces[i], 0, FT_UInt(size));
+      faceSize[i] = size;
+    }
+    return faces[i];
+  }
+
+  const Metrics& metricsOf(int style, int size) {
+    const std::uint32_t key = std::uint32_t(style) << 16 | std::uint32_t(size);
+    auto it = metrics.find(key);
+    if (it != metrics.end()) return it->second;
+    FT_Face f = sized(style, size);
+    Metrics m;
+    m.ascender = std::round(float(f->size->metrics.ascender) / 64.0f);
+    m.height = std::round(float(f->size->metrics.height) / 64.0f);
+    return metrics.emplace(key, m).first->second;
+  }
+
+  const Glyph& glyph(int style, int size, char32_t cp) {
+    const std::uint64_t key = std::uint64_t(style) << 56 | std::uint64_t(size) << 32 | std::uint64_t(cp);
+    auto it = glyphs.find(key);
+    if (it != glyphs.end()) return it->second;
+    Glyph g;
+    FT_Face f = sized(style, size);
+    if (FT_Load_Char(f, FT_ULong(cp), FT_LOAD_RENDER) == 0) {
+      const FT_GlyphSlot slot = f->glyph;
+      g.advance = float(slot->advance.x) / 64.0f;
+      g.left = slot->bitmap_left;
+      g.top = slot->bitmap_top;
+      g.width = int(slot->bitmap.width);
+      g.height = int(slot->bitmap.rows);
+      if (g.width > 0 && g.height > 0 && slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+        auto place = atlas.add(g.width, g.height, slot->bitmap.buffer, slot->bitmap.pitch);
+        if (!place && atlas.takeCleared()) {
+          // The atlas was full and is empty again: every cached place is gone.
+          glyphs.clear();
+          place = atlas.add(g.width, g.height, slot->bitmap.buffer, slot->bitmap.pitch);
+        }
+        if (place) {
+          g.place = *place;
+          g.hasBitmap = true;
+          ++rendered;
+        }
+      }
+    }
+    return glyphs.emplace(key, g).first->second;
+  }
+
+  float advanceOf(const Item& it) {
+    if (it.cp == U'\t') return 4.0f * glyph(it.style, it.size, U' ').advance;
+    if (it.cp < 0x20) return 0.0f;
+    return glyph(it.style, it.size, it.cp).advance;
+  }
+};
+
+Font& Font::standard() {
+  static Font font = [] {
+    std::filesystem::path dir = "/usr/share/fonts/truetype/dejavu";
+    if (const char* env = std::getenv("WD_FONT_DIR"); env && *env) dir = env;
+    return Font((dir / "DejaVuSans.ttf").string(), (dir / "DejaVuSans-Bold.ttf").string(),
+                (dir / "DejaVuSans-Oblique.ttf").string(), (dir / "DejaVuSans-BoldOblique.ttf").string());
+  }();
+  return font;
+}
+
+Font::Font(const std::string& regular, const std::string& bold, const std::string& italic,
+           const std::string& boldItalic)
+    : impl_(std::make_unique<Impl>()) {
+  if (FT_Init_FreeType(&impl_->library) != 0) {
+    impl_->library = nullptr;
+    logError("font: FreeType did not start");
+    return;
+  }
+  const std::string* paths[4] = {&regular, &bold, &italic, &boldItalic};
+  for (int i = 0; i < 4; ++i) {
+    if (paths[i]->empty()) continue;
+    if (FT_New_Face(impl_->library, paths[i]->c_str(), 0, &impl_->faces[i]) != 0) {
+      impl_->faces[i] = nullptr;
+      logWarning("font: cannot open " + *paths[i]);
+    }
+  }
+  if (!impl_->faces[0]) logError("font: no regular face, text will not be drawn");
+}
+
+Font::~Font() = default;
+
+bool Font::valid() const { return impl_->faces[0] != nullptr; }
+const Texture* Font::atlas() const { return &impl_->atlas.texture(); }
+std::uint64_t Font::atlasGeneration() const { return impl_->atlas.generation(); }
+size_t Font::glyphsRendered() const { return impl_->rendered; }
+
+float Font::lineHeight(int size, FontStyle style) {
+  return valid() ? impl_->metricsOf(int(style), clampSize(size)).height : 0.0f;
+}
+float Font::ascender(int size, FontStyle style) {
+  return valid() ? impl_->metricsOf(int(style), clampSize(size)).ascender : 0.0f;
+}
+
+// ---- rich-text parsing ----
+
+namespace {
+
+std::optional<Color> parseColor(std::string v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+  if (!v.empty() && v[0] == '#') {
+    if (v.size() != 7 && v.size() != 9) return std::nullopt;
+    unsigned vals[4] = {0, 0, 0, 255};
+    for (size_t k = 0; k * 2 + 1 < v.size(); ++k) {
+      const std::string byte = v.substr(1 + k * 2, 2);
+      if (!std::isxdigit(static_cast<unsigned char>(byte[0])) || !std::isxdigit(static_cast<unsigned char>(byte[1])))
+        return std::nullopt;
+      vals[k] = unsigned(std::strtoul(byte.c_str(), nullptr, 16));
+    }
+    return Color(float(vals[0]) / 255.0f, float(vals[1]) / 255.0f, float(vals[2]) / 255.0f, float(vals[3]) / 255.0f);
+  }
+  for (char& c : v) c = char(std::tolower(static_cast<unsigned char>(c)));
+  struct Named {
+    const char* name;
+    Color color;
+  };
+  static const Named names[] = {
+      {"red", {1, 0, 0}},     {"green", {0, 0.5f, 0}},   {"blue", {0, 0, 1}},    {"white", {1, 1, 1}},
+      {"black", {0, 0, 0}},   {"yellow", {1, 1, 0}},     {"cyan", {0, 1, 1}},    {"magenta", {1, 0, 1}},
+      {"grey", {0.5f, 0.5f, 0.5f}}, {"gray", {0.5f, 0.5f, 0.5f}}, {"orange", {1, 0.65f, 0}},
+  };
+  for (const Named& n : names)
+    if (v == n.name) return n.color;
+  return std::nullopt;
+}
+
+// The rich-text state while parsing: what a tag changes, and whether it was a tag at all.
+struct RichState {
+  int bold = 0, italic = 0;
+  std::vector<Color> colors;
+  std::vector<int> sizes;
+
+  bool apply(const std::u32string& tag32) {
+    std::string tag;
+    for (char32_t c : tag32) {
+      if (c > 0x7e) return false;
+      tag.push_back(char(c));
+    }
+    std::string lower = tag;
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    auto close = [](auto& stackOrCount) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(stackOrCount)>, int>) {
+        if (stackOrCount == 0) return false;
+        --stackOrCount;
+      } else {
+        if (stackOrCount.empty()) return false;
+        stackOrCount.pop_back();
+      }
+      return true;
+    };
+    if (lower == "b") {
+      ++bold;
+      return true;
+    }
+    if (lower == "i") {
+      ++italic;
+      return true;
+    }
+    if (lower == "/b") return close(bold);
+    if (lower == "/i") return close(italic);
+    if (lower == "/color") return close(colors);
+    if (lower == "/size") return close(sizes);
+    if (lower.rfind("color=", 0) == 0) {
+      auto c = parseColor(tag.substr(6));
+      if (!c) return false;
+      colors.push_back(*c);
+      return true;
+    }
+    if (lower.rfind("size=", 0) == 0) {
+      const std::string n = lower.substr(5);
+      if (n.empty() || n.size() > 4 || !std::all_of(n.begin(), n.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return false;
+      const int size = std::atoi(n.c_str());
+      if (size <= 0) return false;
+      sizes.push_back(std::min(size, Font::kMaxSize));
+      return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+// ---- line breaking and placing ----
+
+TextLayout Font::layout(std::string_view text, const Rect& rect, const TextSettings& s) {
+  TextLayout out;
+  layout(text, rect, s, out);
+  return out;
+}
+
+void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s, TextLayout& out) {
+  out.glyphs.clear();
+  out.lines.clear();
+  out.bounds = {rect.x, rect.y, 0, 0};
+  out.texture = nullptr;
+  out.atlasGeneration = 0;
+  if (!valid()) return;
+  Impl& im = *impl_;
+  const int baseSize = clampSize(s.fontSize);
+  const int baseStyle = int(s.fontStyle);
+  std::u32string& cps = impl_->codepoints;
+  decodeUtf8(text, cps);
+
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::uint64_t generation = im.atlas.generation();
+    out.glyphs.clear();
+    out.lines.clear();
+
+    // 1. Characters with their style, size and colour.
+    std::vector<Item>& items = im.items;
+    items.clear();
+    RichState rich;
+    for (size_t i = 0; i < cps.size(); ++i) {
+      if (s.richText && cps[i] == U'<') {
+        const size_t close = cps.find(U'>', i + 1);
+        if (close != std::u32string::npos && close - i <= 64 && rich.apply(cps.substr(i + 1, close - i - 1))) {
+          i = close;
+          continue;
+        }
+      }
+      const int style = baseStyle | (rich.bold > 0 ? 1 : 0) | (rich.italic > 0 ? 2 : 0);
+      items.push_back({cps[i], std::uint8_t(style), std::uint16_t(rich.sizes.empty() ? baseSize : rich.sizes.back()),
+                       rich.colors.empty() ? s.color : rich.colors.back()});
+    }
+
+    // 2. Lines: hard breaks at line feeds; with wrapping, soft breaks at the last space that
+    //    keeps the line inside the width, or before the first character that does not fit.
+    std::vector<Impl::Range>& ranges = im.ranges;
+    ranges.clear();
+    const bool wrap = s.wordWrap && rect.width > 0;
+    size_t begin = 0;
+    float pen = 0;
+    std::ptrdiff_t lastSpace = -1;
+    for (size_t i = 0; i < items.size(); ++i) {
+      const char32_t cp = items[i].cp;
+      if (cp == U'\n') {
+        ranges.push_back({begin, i});
+        begin = i + 1;
+        pen = 0;
+        lastSpace = -1;
+        continue;
+      }
+      const float adv = im.advanceOf(items[i]);
+      const bool space = cp == U' ' || cp == U'\t';
+      if (wrap && !space && i > begin && pen + adv > rect.width + 0.01f) {
+        if (lastSpace >= std::ptrdiff_t(begin)) {
+          ranges.push_back({begin, size_t(lastSpace)});
+          begin = size_t(lastSpace) + 1;
+        } else {
+          ranges.push_back({begin, i});
+          begin = i;
+        }
+        pen = 0;
+        for (size_t k = begin; k < i; ++k) pen += im.advanceOf(items[k]);
+        lastSpace = -1;
+      }
+      if (space) lastSpace = std::ptrdiff_t(i);
+      pen += adv;
+    }
+    ranges.push_back({begin, items.size()});
+
+    // 3. Line sizes.
+    const Metrics& base = im.metricsOf(baseStyle, baseSize);
+    float total = 0;
+    for (const Impl::Range& r : ranges) {
+      TextLine line;
+      float ascender = 0, height = 0;
+      float width = 0, visible = 0;
+      for (size_t k = r.begin; k < r.end; ++k) {
+        const Metrics& m = im.metricsOf(items[k].style, items[k].size);
+        ascender = std::max(ascender, m.ascender);
+        height = std::max(height, m.height);
+        width += im.advanceOf(items[k]);
+        if (items[k].cp != U' ' && items[k].cp != U'\t') visible = width;
+        appendUtf8(line.text, items[k].cp);
+      }
+      if (r.begin == r.end) {
+        ascender = base.ascender;
+        height = base.height;
+      }
+      line.width = visible;  // trailing spaces take no room
+      line.height = std::round(height * s.lineSpacing);
+      line.baseline = ascender;  // relative for now
+      total += line.height;
+      out.lines.push_back(std::move(line));
+    }
+
+    // 4. Places.
+    const int row = int(s.alignment) / 3, col = int(s.alignment) % 3;
+    float y = rect.y + (row == 0 ? 0.0f : row == 1 ? (rect.height - total) * 0.5f : rect.height - total);
+    y = std::round(y);
+    float minX = 0, maxX = 0;
+    for (size_t li = 0; li < ranges.size(); ++li) {
+      TextLine& line = out.lines[li];
+      const float x = std::round(rect.x + (col == 0 ? 0.0f
+                                           : col == 1 ? (rect.width - line.width) * 0.5f
+                                                      : rect.width - line.width));
+      line.x = x;
+      line.y = y;
+      line.baseline = y + line.baseline;
+      line.firstGlyph = int(out.glyphs.size());
+      float penX = 0;
+      for (size_t k = ranges[li].begin; k < ranges[li].end; ++k) {
+        const Item& it = items[k];
+        const float adv = im.advanceOf(it);
+        if (it.cp > U' ') {
+          const Glyph& g = im.glyph(it.style, it.size, it.cp);
+          if (g.hasBitmap) {
+            GlyphQuad q;
+            q.rect = {x + std::round(penX) + float(g.left), line.baseline - float(g.top), float(g.width),
+                      float(g.height)};
+            q.uv = im.atlas.uv(g.place);
+            q.color = it.color;
+            q.codepoint = it.cp;
+            q.line = int(li);
+            out.glyphs.push_back(q);
+          }
+        }
+        penX += adv;
+      }
+      line.glyphCount = int(out.glyphs.size()) - line.firstGlyph;
+      if (li == 0 || x < minX) minX = x;
+      if (li == 0 || x + line.width > maxX) maxX = x + line.width;
+      y += line.height;
+    }
+    out.bounds = {minX, out.lines.empty() ? rect.y : out.lines.front().y, maxX - minX, total};
+    out.texture = &im.atlas.texture();
+    out.atlasGeneration = im.atlas.generation();
+    if (generation == im.atlas.generation()) break;  // no glyph moved while laying out
+  }
+}
+
+Vec2 Font::measure(std::string_view text, const TextSettings& settings, float wrapWidth) {
+  const TextLayout l = layout(text, {0, 0, settings.wordWrap ? wrapWidth : 0, 0}, settings);
+  return {l.bounds.width, l.bounds.height};
+}
+
+}  // namespace engine

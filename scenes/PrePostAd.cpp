@@ -1,0 +1,156 @@
+// The launch scene "PrePostAd" (build index 0): the launch controller on "PreAd" with the
+// app's identity and editions, the framework version record "About", the template of the
+// shared settings object, and the launch screen's own pictures (a soft background, the
+// turning spinner and the exit button), painted here in code.
+//
+// Pieces of the launch that are not in the game yet stay out of the scene, and the
+// controller's switches follow what is there: no device-speed optimizer (useOptimizer off,
+// the next scene loads plainly) and no birth-year gate (ageVerification off).
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/render/Texture.hpp"
+#include "launch/About.hpp"
+#include "launch/CallJavaBridge.hpp"
+#include "launch/GlobalVariables.hpp"
+#include "scenes/BuildList.hpp"
+
+namespace scenes {
+namespace {
+
+// ---- a tiny painter: top-left origin, soft edges, straight alpha ----
+
+struct Rgba {
+  float r, g, b, a;
+};
+
+class Canvas {
+ public:
+  Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w * h), Rgba{0, 0, 0, 0}) {}
+
+  // Paints `colour` over the pixel with coverage `cover` (0..1).
+  void blend(int x, int y, Rgba colour, float cover) {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_ || cover <= 0) return;
+    Rgba& d = px_[size_t(y * w_ + x)];
+    const float a = std::clamp(colour.a * cover, 0.0f, 1.0f);
+    const float out = a + d.a * (1 - a);
+    if (out <= 0) return;
+    d.r = (colour.r * a + d.r * d.a * (1 - a)) / out;
+    d.g = (colour.g * a + d.g * d.a * (1 - a)) / out;
+    d.b = (colour.b * a + d.b * d.a * (1 - a)) / out;
+    d.a = out;
+  }
+  // A disc of radius r around (cx, cy), with a one-pixel soft edge.
+  void disc(float cx, float cy, float r, Rgba colour) {
+    for (int y = int(cy - r - 1); y <= int(cy + r + 1); ++y)
+      for (int x = int(cx - r - 1); x <= int(cx + r + 1); ++x) {
+        const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+        blend(x, y, colour, std::clamp(r - d + 0.5f, 0.0f, 1.0f));
+      }
+  }
+  // A thick line from (x0, y0) to (x1, y1) with round ends.
+  void line(float x0, float y0, float x1, float y1, float thickness, Rgba colour) {
+    const float half = thickness / 2;
+    const int minX = int(std::min(x0, x1) - half - 1), maxX = int(std::max(x0, x1) + half + 1);
+    const int minY = int(std::min(y0, y1) - half - 1), maxY = int(std::max(y0, y1) + half + 1);
+    const float dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
+    for (int y = minY; y <= maxY; ++y)
+      for (int x = minX; x <= maxX; ++x) {
+        const float px = x + 0.5f, py = y + 0.5f;
+        const float t = len2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) / len2, 0.0f, 1.0f) : 0.0f;
+        const float d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
+        blend(x, y, colour, std::clamp(half - d + 0.5f, 0.0f, 1.0f));
+      }
+  }
+  void fillRows(Rgba top, Rgba bottom) {
+    for (int y = 0; y < h_; ++y) {
+      const float t = h_ > 1 ? float(y) / float(h_ - 1) : 0.0f;
+      const Rgba c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
+                   top.a + (bottom.a - top.a) * t};
+      for (int x = 0; x < w_; ++x) px_[size_t(y * w_ + x)] = c;
+    }
+  }
+
+  // The texture, bottom row first as the renderer wants it.
+  std::shared_ptr<engine::Texture> texture(const char* name) const {
+    std::vector<engine::Color32> pixels(px_.size());
+    auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        const Rgba& c = px_[size_t(y * w_ + x)];
+        pixels[size_t((h_ - 1 - y) * w_ + x)] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+      }
+    auto t = std::make_shared<engine::Texture>(w_, h_, std::move(pixels));
+    t->setWrapMode(engine::TextureWrap::Clamp);
+    t->name = name;
+    return t;
+  }
+
+ private:
+  int w_, h_;
+  std::vector<Rgba> px_;
+};
+
+// A calm sky-blue wash behind everything the launch screen shows.
+std::shared_ptr<engine::Texture> launchBackground() {
+  Canvas c(64, 128);
+  c.fillRows({0.60f, 0.82f, 0.97f, 1}, {0.99f, 0.93f, 0.80f, 1});
+  return c.texture("launch background");
+}
+
+// Twelve paw-orange dots on a ring, fading round: turned step by step it reads as a spinner.
+std::shared_ptr<engine::Texture> launchSpinner() {
+  constexpr int kSize = 256;
+  Canvas c(kSize, kSize);
+  constexpr float kPi = 3.14159265f;
+  for (int i = 0; i < 12; ++i) {
+    const float angle = float(i) * 2 * kPi / 12;
+    const float cx = kSize / 2.0f + std::sin(angle) * 96, cy = kSize / 2.0f - std::cos(angle) * 96;
+    c.disc(cx, cy, 10.0f + float(i) * 0.9f, {0.98f, 0.55f, 0.15f, 0.25f + 0.75f * float(i) / 11.0f});
+  }
+  return c.texture("launch spinner");
+}
+
+// A white round button with a dark cross.
+std::shared_ptr<engine::Texture> launchExitButton() {
+  constexpr int kSize = 64;
+  Canvas c(kSize, kSize);
+  c.disc(32, 32, 30, {0.15f, 0.15f, 0.2f, 0.85f});
+  c.disc(32, 32, 26, {1, 1, 1, 1});
+  c.line(21, 21, 43, 43, 6, {0.15f, 0.15f, 0.2f, 1});
+  c.line(43, 21, 21, 43, 6, {0.15f, 0.15f, 0.2f, 1});
+  return c.texture("launch exit button");
+}
+
+}  // namespace
+
+void buildPrePostAd() {
+  engine::Object* about = engine::Object::create(std::string(CallJavaBridge::kAboutObject));
+  about->addComponent<About>();
+
+  engine::Object* preAd = engine::Object::create(std::string(CallJavaBridge::kObjectName));
+  auto* launch = preAd->addComponent<CallJavaBridge>();
+  launch->GlobalVariables = engine::Template{std::string(GlobalVariables::kObjectName),
+                                             [](engine::Object& o) { o.addComponent<GlobalVariables>(); }};
+  launch->myAppName = "Whisker Dash";
+  launch->myAppVersion = "1.0";
+  launch->myBundleIdentifierAndroid = "com.quorzel.whiskerdash";
+  launch->myBundleVersion = "1.0";
+  launch->myBundleVersionCode = 1;
+  launch->nextLevel = 1;
+  launch->premiumApp = false;
+  launch->familyApp = false;
+  launch->TagForChildDirectedTreatment = false;
+  launch->noAgeGateShow = false;
+  launch->useOptimizer = false;     // on once the device-speed optimizer is in the scene
+  launch->ageVerification = false;  // on once the birth-year gate is in the scene
+  launch->debugOn = false;
+  launch->backgroundTexture = launchBackground();
+  launch->loadingImage = launchSpinner();
+  launch->exitButton = launchExitButton();
+}
+
+}  // namespace scenes

@@ -1,0 +1,99 @@
+// The game's launch scene from the build list: what it holds, and how the app leaves it with
+// and without a promotion server.
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputScript.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/ui/Gui.hpp"
+#include "engine/ui/UiServices.hpp"
+#include "launch/About.hpp"
+#include "launch/CallJavaBridge.hpp"
+#include "launch/GlobalVariables.hpp"
+#include "launch/QZSave.hpp"
+#include "scenes/BuildList.hpp"
+#include "tests/launch/WebFixture.hpp"
+
+namespace {
+
+class PrePostAdScene : public WebFixture {
+ protected:
+  void SetUp() override {
+    WebFixture::SetUp();
+    QZSave::resetForNewRun();
+  }
+  void TearDown() override {
+    WebFixture::TearDown();
+    QZSave::resetForNewRun();
+  }
+  // Starts the app the way the game does: the build list, then build index 0.
+  void startGame(Settings extra = {}) {
+    makeApp(std::move(extra));
+    engine::installUiServices(app->app());
+    scenes::registerBuildList(app->scenes());
+    app->scenes().loadScene(0);
+    app->step();
+  }
+  CallJavaBridge* launch() {
+    engine::Object* o = engine::find("PreAd");
+    return o ? o->getComponent<CallJavaBridge>() : nullptr;
+  }
+  bool stepUntilScene(const std::string& name) {
+    return app->stepUntil([&] { return app->scenes().activeScene().name == name; }, 1500);
+  }
+};
+
+TEST_F(PrePostAdScene, BuildIndexZeroIsTheLaunchSceneWithTheGamesIdentity) {
+  startGame({{"network.reachable", "0"}});
+  EXPECT_EQ(app->scenes().activeScene().name, "PrePostAd");
+  EXPECT_EQ(app->scenes().activeScene().buildIndex, 0);
+  EXPECT_EQ(app->scenes().sceneName(1), "MainMenue");
+  ASSERT_NE(engine::find("About"), nullptr);
+  EXPECT_NE(engine::find("About")->getComponent<About>(), nullptr);
+  CallJavaBridge* c = launch();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->myAppName, "whiskerdash");
+  EXPECT_EQ(c->myBundleIdentifierAndroid, "com.quorzel.whiskerdash");
+  EXPECT_EQ(c->myAppVersion, "1.0");
+  EXPECT_EQ(c->myBundleVersionCode, 1);
+  EXPECT_EQ(c->nextLevel, 1);
+  EXPECT_FALSE(c->useOptimizer);
+  EXPECT_FALSE(c->ageVerification);
+  EXPECT_FALSE(c->premiumApp);
+  EXPECT_FALSE(c->familyApp);
+  ASSERT_TRUE(c->loadingImage && c->exitButton && c->backgroundTexture);
+  EXPECT_FALSE(c->loadingImage->empty());
+  GlobalVariables* shared = GlobalVariables::find();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(shared->global_postpread, "pread");
+  EXPECT_EQ(shared->global_app_name, "whiskerdash");
+}
+
+TEST_F(PrePostAdScene, WithoutAServerTheLaunchGoesOnToTheMainMenu) {
+  startGame({{"server", ""}, {"network.reachable", "0"}});
+  ASSERT_TRUE(stepUntilScene("MainMenue"));
+  EXPECT_NE(GlobalVariables::find(), nullptr) << "the shared settings live on";
+  EXPECT_EQ(engine::find("PreAd"), nullptr);
+}
+
+TEST_F(PrePostAdScene, WithAServerItsPictureIsShownUntilThePlayerGoesOn) {
+  server->script("/android/ad/pread/pread.pl",
+                 engine::testing::LoopbackReply::text(
+                     https("promo-ssl.test", "/android/ad/pread/pp/com.quorzel.whiskerdash_pp_landscape.jpg")));
+  startGame();
+  ASSERT_TRUE(app->stepUntil(
+      [&] { return launch() && launch()->preAdImage && engine::Gui::find("2 Button") != nullptr; }, 1500));
+  EXPECT_EQ(launch()->preAdImage->width(), 480) << "the shipped landscape picture";
+  const auto requests = server->requestsTo("/android/ad/pread/pread.pl");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].field("app_name"), "whiskerdash");
+  EXPECT_EQ(requests[0].field("app_id"), "com.quorzel.whiskerdash");
+  EXPECT_EQ(requests[0].field("app_code"), "1");
+  EXPECT_EQ(requests[0].field("vaqz"), "145.4");
+  EXPECT_EQ(requests[0].field("r_adtype"), "l");
+  engine::Input::get().play(engine::InputScript().tap(0, {640, 600}));
+  ASSERT_TRUE(stepUntilScene("MainMenue"));
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/platform/Picture.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList2D.hpp"
@@ -94,6 +95,11 @@ GlBackend::GlBackend(App& app) : app_(app) {
   float ddpi = 0;
   screen.setDpi(SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(win(window_)), &ddpi, nullptr, nullptr) == 0 ? ddpi : 0.0f);
   screen.setHasPixels(true);
+  // The input asks for the events at the start of its own step, so they count this frame.
+  if (app.findService<Input>()) {
+    Input::setEventPump([this] { pumpEvents(); });
+    pumpRegistered_ = true;
+  }
   ok_ = true;
 }
 
@@ -101,6 +107,10 @@ GlBackend::~GlBackend() { close(); }
 
 void GlBackend::close() {
   if (auto* s = app_.findService<Screen>()) s->setHasPixels(false);
+  if (pumpRegistered_) {
+    Input::setEventPump(nullptr);  // the input was made before us, so it is still there
+    pumpRegistered_ = false;
+  }
   if (renderer_) {
     SDL_GL_MakeCurrent(win(window_), context_);
     renderer_.reset();  // its GL objects go while the context is current
@@ -197,7 +207,10 @@ void GlBackend::handle(const SDL_Event& e) {
     default:
       break;
   }
-  forwardSdlInputEvent(e, windowWidth(), windowHeight());
+  SdlWindowSize size;
+  SDL_GetWindowSize(win(window_), &size.pointsWidth, &size.pointsHeight);
+  SDL_GL_GetDrawableSize(win(window_), &size.pixelsWidth, &size.pixelsHeight);
+  forwardSdlInputEvent(e, size);
 }
 
 void GlBackend::post(WindowEvent event) {

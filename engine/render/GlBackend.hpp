@@ -7,7 +7,8 @@
 //
 // When it runs in the frame step (App.hpp):
 //   onInput       (1)  pumps the window's events: window changes here, keys, mouse and touches
-//                      to the game's input (once per frame, whoever asks first)
+//                      to the game's input (once per frame; when the input service exists
+//                      before the window, the input calls the pump at the start of its step)
 //   onRender      (9)  draws every camera into the off-screen target (GlRenderer)
 //   onEndOfFrame  (13) paints the 2D list of the GUI and UI over it, writes a pending screen
 //                      capture, scales the frame into the window and swaps
@@ -77,6 +78,7 @@ class GlBackend final : public Service {
   std::unique_ptr<GlRenderer> renderer_;  // lives only while the GL context does
   bool ok_ = false;
   bool videoInit_ = false;
+  bool pumpRegistered_ = false;
   std::string error_;
   bool vsync_ = false;
   bool paced_ = false;

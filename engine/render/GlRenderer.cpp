@@ -794,8 +794,15 @@ void GlRenderer::draw2D(const std::vector<DrawQuad>& quads) {
     current = tex;
     const Rect& r = q.rect;
     const Rect& t = q.uv;
-    const Vec2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-    const Vec2 uvs[4] = {{t.x, t.y}, {t.x, t.y + t.height}, {t.x + t.width, t.y + t.height}, {t.x + t.width, t.y}};
+    Vec2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    Vec2 uvs[4] = {{t.x, t.y}, {t.x, t.y + t.height}, {t.x + t.width, t.y + t.height}, {t.x + t.width, t.y}};
+    if (q.freeform) {
+      // A free shape: its own four corners, painted as the triangles (0, 1, 2) and (0, 2, 3).
+      for (int i = 0; i < 4; ++i) {
+        corners[i] = q.corners[i];
+        uvs[i] = q.cornerUv[i];
+      }
+    }
     const Color& c = q.color;
     for (int i = 0; i < 4; ++i) {
       const glm::vec3 p = q.transform * glm::vec3(corners[i], 1.0f);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/platform/Picture.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList2D.hpp"
@@ -24,6 +25,7 @@
 #include "engine/testing/Probe.hpp"
 #include "engine/testing/TempDir.hpp"
 #include "engine/testing/VirtualDisplay.hpp"
+#include "engine/ui/UiServices.hpp"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -72,6 +74,22 @@ class GuiPicture : public Component {
   Rect rect_;
 };
 
+// A white triangle as a free-shaped quad (a radial fill draws such wedges): corners (600, 300),
+// (600, 340), (630, 340), with the last corner repeated.
+class GuiWedge : public Component {
+ public:
+  void update() override {
+    DrawQuad q;
+    q.freeform = true;
+    q.corners[0] = {600, 300};
+    q.corners[1] = {600, 340};
+    q.corners[2] = {630, 340};
+    q.corners[3] = {630, 340};
+    q.color = Color::white();
+    App::current().service<DrawList2D>().add(q);
+  }
+};
+
 class GlWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -86,6 +104,7 @@ class GlWindow : public ::testing::Test {
     auto clock = std::make_unique<ManualClock>(1.0 / 60.0);
     config.clock = std::move(clock);
     app_ = std::make_unique<App>(std::move(config));
+    installUiServices(*app_);  // as the game does: input first, then the window
     gl_ = &app_->service<GlBackend>();
     ASSERT_TRUE(gl_->ok()) << gl_->error();
   }
@@ -137,6 +156,7 @@ class GlWindow : public ::testing::Test {
     makeGuiTexture();
     Object* gui = Object::create("GUI");
     gui->addComponent<GuiPicture>(guiTexture_.get(), Rect{20, 20, 64, 64});
+    gui->addComponent<GuiWedge>();
     return cam;
   }
 
@@ -187,6 +207,8 @@ TEST_F(GlWindow, DrawsTheSceneAndTheGuiTextureIntoTheCapture) {
   EXPECT_EQ(at(*shot, 22, 82), kCyan);
   EXPECT_NE(at(*shot, 52, 88), kCyan) << "nothing below the picture's rectangle";
   EXPECT_NE(at(*shot, 88, 52), kCyan) << "nothing right of it";
+  EXPECT_EQ(at(*shot, 603, 336), (Color32{255, 255, 255, 255})) << "inside the free-shaped wedge";
+  EXPECT_NE(at(*shot, 627, 303), (Color32{255, 255, 255, 255})) << "outside its slanted side";
 
   // The shapes where the camera says they are.
   const Color32 cube = atScreenPoint(*shot, cam->worldToScreenPoint({0, 0, 0}));
@@ -201,7 +223,7 @@ TEST_F(GlWindow, DrawsTheSceneAndTheGuiTextureIntoTheCapture) {
   const RenderStats s = gl_->stats();
   EXPECT_EQ(s.cameras, 1);
   EXPECT_GE(s.drawCalls, 5);
-  EXPECT_EQ(s.quads2D, 1);
+  EXPECT_EQ(s.quads2D, 2);
   EXPECT_EQ(s.particles, 20);
 }
 
@@ -267,6 +289,7 @@ TEST_F(GlWindow, F11TogglesFullScreen) {
   app_->step();
   EXPECT_TRUE(gl_->fullscreen());
   EXPECT_TRUE(Screen::get().fullscreen());
+  EXPECT_TRUE(Input::keyPressed(Key::F11)) << "the key also reaches the game's input in the same frame";
   pressF11();
   app_->step();
   EXPECT_FALSE(gl_->fullscreen());

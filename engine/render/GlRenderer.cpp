@@ -680,7 +680,8 @@ void GlRenderer::drawSky(const Camera&, const Mat4& viewProj) {
 }
 
 void GlRenderer::drawParticles(const Camera& camera, const Mat4& viewProj) {
-  std::vector<ParticleSystem*> systems;
+  std::vector<ParticleSystem*>& systems = systemScratch_;
+  systems.clear();
   for (ParticleSystem* ps : RenderRegistry::get().particleSystems)
     if (ps->particleCount() > 0 && (camera.cullingMask & (1 << ps->obj().layer()))) systems.push_back(ps);
   if (systems.empty()) return;

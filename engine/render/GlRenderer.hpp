@@ -25,6 +25,7 @@ namespace engine {
 
 class Camera;
 class Mesh;
+class ParticleSystem;
 class Texture;
 
 struct RenderStats {
@@ -92,6 +93,7 @@ class GlRenderer {
   std::int64_t frame_ = 0;
   RenderStats stats_;
   std::vector<DrawItem> opaque_, transparent_;
+  std::vector<ParticleSystem*> systemScratch_;
   std::vector<float> vertexScratch_;
   std::vector<std::uint32_t> indexScratch_;
   size_t quadCapacity_ = 0;  // quads the shared index buffer of dynVao_ covers

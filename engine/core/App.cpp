@@ -87,8 +87,8 @@ void App::runPhysicsSteps() {
     t.inFixedStep = true;
     world_->call(CallKind::FixedUpdate);
     forEachService([&](Service& s) { s.onPhysicsStep(float(step)); });
+    routines_->runPhysicsStepWaits();  // part of the step: they read its length and time
     t.inFixedStep = false;
-    routines_->runPhysicsStepWaits();
   }
 }
 

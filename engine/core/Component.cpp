@@ -10,7 +10,12 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  // Only a routine whose running step destroyed this behaviour is still here (every other one
+  // was stopped on the way): its frame must outlive the step, so the scheduler ends it.
+  for (Routine& r : routines_)
+    if (r.promise().executing > 0 && App::exists()) App::current().routines().adoptRunning(std::move(r));
+}
 
 const std::string& Component::name() const {
   static const std::string none;

@@ -44,6 +44,7 @@ void Object::attach(std::unique_ptr<Component> c) {
 void Object::setParent(Object* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->isChildOf(this))) return;
   const bool wasActive = activeInHierarchy();
+  const int formerScene = sceneId();
   const Vec3 wp = position();
   const Quat wr = rotation();
   const Vec3 ws = lossyScale();
@@ -55,7 +56,7 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
   if (parent_) {
     parent_->children_.push_back(this);
   } else {
-    sceneId_ = world_->app().scenes().activeScene().id;
+    sceneId_ = formerScene;  // a new root stays in its scene (or in the kept set)
   }
   if (worldPositionStays) {
     setPosition(wp);

@@ -57,14 +57,19 @@ void RoutineScheduler::add(Routine::promise_type& p, detail::WaitKind kind, doub
   switch (kind) {
     case WaitKind::NextFrame: nextFrame_.push_back(makeEntry(p, 0)); break;
     case WaitKind::EndOfFrame: endOfFrame_.push_back(makeEntry(p, 0)); break;
-    case WaitKind::PhysicsStep: physics_.push_back(makeEntry(p, 0)); break;
+    case WaitKind::PhysicsStep:
+      physics_.push_back(makeEntry(p, 0));
+      dropStale(physics_, physicsLimit_, false);
+      break;
     case WaitKind::GameTime:
       gameTime_.push_back(makeEntry(p, t.time + seconds));
       std::push_heap(gameTime_.begin(), gameTime_.end(), Later{});
+      dropStale(gameTime_, gameTimeLimit_, true);
       break;
     case WaitKind::RealTime:
       realTime_.push_back(makeEntry(p, t.realtimeSinceStartup + seconds));
       std::push_heap(realTime_.begin(), realTime_.end(), Later{});
+      dropStale(realTime_, realTimeLimit_, true);
       break;
     case WaitKind::Condition: break;
   }
@@ -77,13 +82,36 @@ void RoutineScheduler::addCondition(Routine::promise_type& p, bool (*test)(const
   conditions_.push_back(e);
 }
 
+void RoutineScheduler::dropStale(std::vector<Entry>& queue, size_t& limit, bool heap) {
+  if (queue.size() < limit) return;
+  std::erase_if(queue, [](const Entry& e) { return !e.alive(); });
+  if (heap) std::make_heap(queue.begin(), queue.end(), Later{});
+  limit = std::max(kMinStalePass, 2 * queue.size());
+}
+
 void RoutineScheduler::resume(Routine::promise_type& p) {
+  // The root stays alive while it executes (nothing ends a running frame), but its owner may
+  // be destroyed during the step: read the owner only afterwards.
   Routine::promise_type* root = p.root;
-  Component* owner = root->owner;
   ++root->executing;
   Routine::Coro::from_promise(p).resume();
   --root->executing;
-  if (root->executing == 0 && (root->done || root->stopRequested) && owner) owner->releaseRoutine(root);
+  if (root->executing > 0 || !(root->done || root->stopRequested)) return;
+  if (Component* owner = root->owner) {
+    owner->releaseRoutine(root);
+    return;
+  }
+  auto it = std::find_if(orphans_.begin(), orphans_.end(), [&](const Routine& r) { return &r.promise() == root; });
+  if (it == orphans_.end()) return;
+  Routine dying = std::move(*it);  // destroyed after the list is consistent again
+  orphans_.erase(it);
+}
+
+void RoutineScheduler::adoptRunning(Routine routine) {
+  Routine::promise_type& p = routine.promise();
+  p.owner = nullptr;
+  p.stopRequested = true;
+  orphans_.push_back(std::move(routine));
 }
 
 void RoutineScheduler::runList(std::vector<Entry>& list, std::vector<Entry>& buffer) {
@@ -154,6 +182,11 @@ size_t RoutineScheduler::waitingCount() const {
          live(realTime_);
 }
 
+size_t RoutineScheduler::queuedCount() const {
+  return nextFrame_.size() + endOfFrame_.size() + physics_.size() + conditions_.size() + gameTime_.size() +
+         realTime_.size() + invokes_.size();
+}
+
 // ---- delayed calls ----
 
 void RoutineScheduler::addInvoke(Component* c, std::string method, double delay, double rate) {
@@ -173,8 +206,9 @@ bool RoutineScheduler::isInvoking(const Component* c, std::string_view method) c
 
 void RoutineScheduler::runInvokes() {
   const TimeState& t = app_.time();
-  if (t.timeScale <= 0.0f || invokes_.empty()) return;
-  for (size_t i = 0, n = invokes_.size(); i < n; ++i) {
+  if (invokes_.empty()) return;
+  // Game time stands still at scale 0: nothing is due, but cancelled calls still go.
+  for (size_t i = 0, n = t.timeScale > 0.0f ? invokes_.size() : 0; i < n; ++i) {
     if (invokes_[i].cancelled || invokes_[i].due > t.time) continue;
     Component* c = invokes_[i].target.get();
     if (!c) {

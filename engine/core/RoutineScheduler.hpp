@@ -23,6 +23,9 @@ class RoutineScheduler {
   // Runs a routine's next step; afterwards ends the root routine when it finished or was
   // stopped during the step.
   void resume(Routine::promise_type& p);
+  // Takes a running routine whose owner is being destroyed inside the routine's own step: the
+  // frame stays alive until that step returns, then it ends.
+  void adoptRunning(Routine routine);
 
   // Frame step points.
   void runPhysicsStepWaits();
@@ -35,6 +38,8 @@ class RoutineScheduler {
   bool isInvoking(const Component* c, std::string_view method) const;
 
   size_t waitingCount() const;
+  // Entries held, those of stopped routines and cancelled calls included (not yet dropped).
+  size_t queuedCount() const;
 
  private:
   struct Entry {
@@ -57,7 +62,12 @@ class RoutineScheduler {
     double rate;  // < 0: once
     bool cancelled = false;
   };
+  static constexpr size_t kMinStalePass = 64;
   Entry makeEntry(Routine::promise_type& p, double due) const;
+  // Drops the waits of ended routines once `queue` has doubled since the last pass, so queues
+  // that only run when a wait is due (timed waits, physics steps while paused) stay as long as
+  // their live waits however often routines are stopped and started again.
+  static void dropStale(std::vector<Entry>& queue, size_t& limit, bool heap);
   void runList(std::vector<Entry>& list, std::vector<Entry>& buffer);
   void runHeap(std::vector<Entry>& heap, double now);
   void runInvokes();
@@ -68,8 +78,10 @@ class RoutineScheduler {
   std::vector<Entry> physics_, physicsBuf_;
   std::vector<Entry> conditions_, conditionsBuf_;
   std::vector<Entry> gameTime_, realTime_;
+  size_t physicsLimit_ = kMinStalePass, gameTimeLimit_ = kMinStalePass, realTimeLimit_ = kMinStalePass;
   std::vector<Entry> due_;
   std::vector<Invoke> invokes_;
+  std::vector<Routine> orphans_;  // running routines whose owner is gone
   int invokeWalk_ = 0;
 };
 

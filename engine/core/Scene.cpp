@@ -98,7 +98,9 @@ void SceneManager::moveObjectToActiveScene(Object* object) {
 void SceneManager::activate(const Entry& e) {
   World& world = app_.world();
   const SceneInfo previous = active_;
-  if (previous.valid()) world.destroySceneObjects(previous.id);
+  // Only one scene is loaded at a time: everything not kept goes, also what was made before
+  // the first scene.
+  world.destroyObjectsOutside(kKeptSceneId);
   active_ = SceneInfo{e.name, e.buildIndex, ++nextId_};
   world.beginBuild();
   if (e.build) e.build();

@@ -17,7 +17,7 @@ struct TimeState {
   float maximumDeltaTime = 1.0f / 3.0f;
   double fixedTime = 0.0;             // game time of the last physics step
   std::int64_t frameCount = 0;        // frames stepped so far (the current frame's number)
-  bool inFixedStep = false;           // true during physics-step calls
+  bool inFixedStep = false;           // true during physics steps (calls, contacts, their routines)
 };
 
 // Static access to the current app's time, in the shape the game code uses.

@@ -251,7 +251,9 @@ void World::flushDestroys() {
       if (Object* o = t.object.get(); o && t.due <= now) queueDestroy(o, 0);
     std::erase_if(timedDestroys_, [&](const TimedDestroy& t) { return !t.object || t.due <= now; });
   }
-  // onDestroy handlers may destroy more: keep going until nothing is queued.
+  // onDestroy handlers may destroy more: keep going until nothing is queued. The object list
+  // is compacted once at the end, not after every object.
+  ++walkingObjects_;
   while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
     auto comps = std::move(destroyComponents_);
     destroyComponents_.clear();
@@ -262,23 +264,30 @@ void World::flushDestroys() {
     for (auto& h : objs)
       if (Object* o = h.get()) destroyNow(o);
   }
+  --walkingObjects_;
+  compactObjects();
 }
 
-void World::destroySceneObjects(int sceneId) {
+void World::destroyObjectsOutside(int keptSceneId) {
   std::vector<Handle<Object>> roots;
   forEachObject([&](Object& o) {
-    if (!o.parent_ && o.sceneId_ == sceneId) roots.emplace_back(&o);
+    if (!o.parent_ && o.sceneId_ != keptSceneId) roots.emplace_back(&o);
   });
+  ++walkingObjects_;  // one compaction at the end, not one per root
   for (auto& h : roots)
     if (Object* o = h.get()) destroyNow(o);
+  --walkingObjects_;
+  compactObjects();
 }
 
 void World::destroyAll() {
   std::vector<Handle<Object>> roots;
   for (auto& p : objects_)
     if (p && !p->parent_) roots.emplace_back(p.get());
+  ++walkingObjects_;  // the list is dropped whole below
   for (auto& h : roots)
     if (Object* o = h.get()) destroyNow(o);
+  --walkingObjects_;
   objects_.clear();
   liveObjects_ = deadObjects_ = 0;
 }

@@ -49,8 +49,8 @@ class World {
   void destroyNow(Component* c);
   void flushDestroys();          // end of frame
   void destroyAll();             // app shutdown
-  // Every object not kept across loads and not in `keepScene`.
-  void destroySceneObjects(int sceneId);
+  // Every root object (with its tree) whose scene is not `keptSceneId`: what a plain load removes.
+  void destroyObjectsOutside(int keptSceneId);
 
   // Walks every live object in creation order (objects made during the walk are not visited).
   template <class F>

@@ -189,3 +189,125 @@ TEST(Routines, RepeatingWaitsResumeOncePerFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The step that destroys its own behaviour at once still finishes; nothing runs after it.
+TEST(Routines, DestroyingTheOwnerAtOnceInsideAStepLetsTheStepFinish) {
+  struct Row {
+    const char* name;
+    void (*destroyOwner)(Host&);
+  } rows[] = {
+      {"its object", [](Host& h) { destroyImmediate(h.object()); }},
+      {"the behaviour", [](Host& h) { destroyImmediate(&h); }},
+  };
+  for (const Row& r : rows) {
+    HeadlessApp app;
+    std::vector<std::string> log;
+    auto* host = Object::create("h")->addComponent<Host>();
+    host->startRoutine([](Host& h, std::vector<std::string>& log, void (*destroyOwner)(Host&)) -> Routine {
+      co_await nextFrame();
+      destroyOwner(h);
+      log.push_back("step finished");
+      co_await nextFrame();
+      log.push_back("never");
+    }(*host, log, r.destroyOwner));
+    app.steps(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"step finished"})) << r.name;
+    EXPECT_EQ(app.app().routines().waitingCount(), 0u) << r.name;
+  }
+}
+
+// The same from a routine nested in the one that was started.
+TEST(Routines, DestroyingTheOwnerInsideANestedStep) {
+  HeadlessApp app;
+  std::vector<std::string> log;
+  Object* o = Object::create("h");
+  auto* host = o->addComponent<Host>();
+  host->startRoutine([](Object* o, std::vector<std::string>& log) -> Routine {
+    co_await [](Object* o, std::vector<std::string>& log) -> Routine {
+      co_await nextFrame();
+      destroyImmediate(o);
+      log.push_back("inner finished");
+      co_await nextFrame();
+      log.push_back("never");
+    }(o, log);
+    log.push_back("never");
+  }(o, log));
+  app.steps(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"inner finished"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A routine stopped and started again many times (a blinking light switched on and off, a
+// pooled car re-enabled) must not leave its old waits behind for the whole length of the wait.
+TEST(Routines, StoppedWaitsDoNotPileUp) {
+  struct Row {
+    const char* name;
+    WaitAwaiter wait;
+    float timeScale;
+  } rows[] = {
+      {"long game-time wait", waitSeconds(1000), 1.0f},
+      {"long real-time wait", waitRealSeconds(1000), 1.0f},
+      {"game-time wait while paused", waitSeconds(1), 0.0f},
+      {"physics step while paused", nextPhysicsStep(), 0.0f},
+  };
+  for (const Row& r : rows) {
+    HeadlessApp app;
+    Object* o = Object::create("h");
+    auto* host = o->addComponent<Host>();
+    Time::setTimeScale(r.timeScale);
+    for (int i = 0; i < 5000; ++i) {
+      host->startRoutine(waitsOf(*host, r.wait, "r"));
+      app.step();
+      o->setActive(false);
+      o->setActive(true);
+    }
+    EXPECT_EQ(app.app().routines().waitingCount(), 0u) << r.name;
+    EXPECT_LT(app.app().routines().queuedCount(), 200u) << r.name;
+  }
+}
+
+TEST(Routines, CancelledDelayedCallsDoNotPileUpWhilePaused) {
+  HeadlessApp app;
+  auto* host = Object::create("h")->addComponent<Host>();
+  Time::setTimeScale(0);
+  for (int i = 0; i < 1000; ++i) {
+    host->invoke("Blink", 1.0);
+    host->cancelInvoke("Blink");
+    app.step();
+  }
+  EXPECT_FALSE(host->isInvoking());
+  EXPECT_LT(app.app().routines().queuedCount(), 10u);
+}
+
+}  // namespace
+
+namespace {
+
+// A routine that moves something once per physics step reads the step's length, as the
+// physics-step calls do, even when a frame holds several steps.
+TEST(Routines, PhysicsStepWaitsReadTheStepLength) {
+  HeadlessApp app;
+  auto* host = Object::create("h")->addComponent<Host>();
+  std::vector<float> steps;
+  std::vector<double> times;
+  host->startRoutine([](std::vector<float>& steps, std::vector<double>& times) -> Routine {
+    for (int i = 0; i < 4; ++i) {
+      co_await nextPhysicsStep();
+      steps.push_back(Time::deltaTime());
+      times.push_back(Time::time());
+    }
+  }(steps, times));
+  app.steps(2, 0.05);  // two physics steps per frame
+  ASSERT_EQ(steps.size(), 4u);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_FLOAT_EQ(steps[i], 0.02f) << i;
+    EXPECT_NEAR(times[i], 0.02 * double(i + 1), 1e-6) << i;
+  }
+}
+
+}  // namespace

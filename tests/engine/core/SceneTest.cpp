@@ -62,6 +62,80 @@ TEST_F(Scenes, KeptObjectsSurviveAndMovedBackOnesDoNot) {
   EXPECT_NE(find("second"), nullptr);
 }
 
+// Which objects a plain load leaves standing. An object belongs to the scene of its root; leaving
+// a parent does not move it to another scene.
+TEST(SceneMembership, WhatAPlainLoadRemoves) {
+  struct Row {
+    const char* name;
+    bool beforeFirstLoad;
+    Object* (*make)();  // the object to look at afterwards, named "x"
+    bool survives;
+  } rows[] = {
+      {"made before any scene was loaded", true, [] { return Object::create("x"); }, false},
+      {"scene root", false, [] { return Object::create("x"); }, false},
+      {"kept root", false,
+       [] {
+         Object* x = Object::create("x");
+         dontDestroyOnLoad(x);
+         return x;
+       },
+       true},
+      {"child of a kept root", false,
+       [] {
+         Object* root = Object::create("root");
+         dontDestroyOnLoad(root);
+         return Object::create("x", root);
+       },
+       true},
+      {"child that left a kept root", false,
+       [] {
+         Object* root = Object::create("root");
+         dontDestroyOnLoad(root);
+         Object* x = Object::create("x", root);
+         x->setParent(nullptr);
+         return x;
+       },
+       true},
+      {"child that left a scene root", false,
+       [] {
+         Object* x = Object::create("x", Object::create("root"));
+         x->setParent(nullptr);
+         return x;
+       },
+       false},
+      {"kept root put under a scene object", false,
+       [] {
+         Object* x = Object::create("x");
+         dontDestroyOnLoad(x);
+         x->setParent(Object::create("root"));
+         return x;
+       },
+       false},
+      {"kept root moved back into the active scene", false,
+       [] {
+         Object* x = Object::create("x");
+         dontDestroyOnLoad(x);
+         App::current().scenes().moveObjectToActiveScene(x);
+         return x;
+       },
+       false},
+  };
+  for (const Row& r : rows) {
+    HeadlessApp h;
+    h.scenes().registerScene("First", 0, [] {});
+    h.scenes().registerScene("Second", 1, [] {});
+    Handle<Object> x;
+    if (r.beforeFirstLoad) x = r.make();
+    h.scenes().loadScene("First");
+    h.step();
+    if (!r.beforeFirstLoad) x = r.make();
+    h.scenes().loadScene("Second");
+    h.step();
+    EXPECT_EQ(bool(x), r.survives) << r.name;
+    EXPECT_EQ(find("x") != nullptr, r.survives) << r.name;
+  }
+}
+
 TEST_F(Scenes, HeldAsyncLoadStopsAtNineTenthsUntilAllowed) {
   h.scenes().loadScene("First");
   h.step();

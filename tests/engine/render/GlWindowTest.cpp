@@ -25,6 +25,7 @@
 #include "engine/testing/Probe.hpp"
 #include "engine/testing/TempDir.hpp"
 #include "engine/testing/VirtualDisplay.hpp"
+#include "engine/ui/Gui.hpp"
 #include "engine/ui/UiServices.hpp"
 
 #if defined(__has_feature)
@@ -88,6 +89,12 @@ class GuiWedge : public Component {
     q.color = Color::white();
     App::current().service<DrawList2D>().add(q);
   }
+};
+
+// A line of text from the immediate-mode GUI (its font atlas is a texture like any other).
+class GuiText : public Component {
+ public:
+  void onGUI() override { Gui::label(Rect{400, 10, 220, 40}, "Whisker Dash"); }
 };
 
 class GlWindow : public ::testing::Test {
@@ -157,6 +164,7 @@ class GlWindow : public ::testing::Test {
     Object* gui = Object::create("GUI");
     gui->addComponent<GuiPicture>(guiTexture_.get(), Rect{20, 20, 64, 64});
     gui->addComponent<GuiWedge>();
+    gui->addComponent<GuiText>();
     return cam;
   }
 
@@ -208,6 +216,11 @@ TEST_F(GlWindow, DrawsTheSceneAndTheGuiTextureIntoTheCapture) {
   EXPECT_NE(at(*shot, 52, 88), kCyan) << "nothing below the picture's rectangle";
   EXPECT_NE(at(*shot, 88, 52), kCyan) << "nothing right of it";
   EXPECT_EQ(at(*shot, 603, 336), (Color32{255, 255, 255, 255})) << "inside the free-shaped wedge";
+  int inked = 0;
+  for (int y = 10; y < 50; ++y)
+    for (int x = 400; x < 620; ++x) inked += at(*shot, x, y) != (Color32{51, 102, 204, 255});
+  EXPECT_GT(inked, 40) << "the GUI label's letters";
+  EXPECT_LT(inked, 220 * 40 / 2) << "letters, not a filled box";
   EXPECT_NE(at(*shot, 627, 303), (Color32{255, 255, 255, 255})) << "outside its slanted side";
 
   // The shapes where the camera says they are.
@@ -223,7 +236,7 @@ TEST_F(GlWindow, DrawsTheSceneAndTheGuiTextureIntoTheCapture) {
   const RenderStats s = gl_->stats();
   EXPECT_EQ(s.cameras, 1);
   EXPECT_GE(s.drawCalls, 5);
-  EXPECT_EQ(s.quads2D, 2);
+  EXPECT_GT(s.quads2D, 2) << "the picture, the wedge and a quad per letter";
   EXPECT_EQ(s.particles, 20);
 }
 

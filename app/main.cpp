@@ -8,6 +8,8 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/GlBackend.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/UiServices.hpp"
 #include "scenes/BuildList.hpp"
 
@@ -17,6 +19,8 @@ constexpr const char* kUsage =
     "Usage: whiskerdash [options]\n"
     "  --headless        run without a window (also when no display is present)\n"
     "  --frames N        stop after N frames and exit 0\n"
+    "  --screenshot PATH write the picture of the last frame (--frames, 60 if not given) to\n"
+    "                    PATH as PNG, then exit (needs a window)\n"
     "  --fixed-dt S      manual clock: every frame advances S seconds (reproducible runs)\n"
     "  --data-dir PATH   keep the preference store and caches in PATH\n"
     "  --seed N          seed of the random source\n"
@@ -31,7 +35,26 @@ struct Options {
   std::string dataDir;
   unsigned long long seed = 0;
   std::string scene;
+  std::string screenshot;
   std::string server;
+};
+
+// Asks for the screen capture at the start of the frame whose picture is wanted.
+class ScreenshotAtFrame final : public engine::Service {
+ public:
+  explicit ScreenshotAtFrame(engine::App& app) : app_(app) {}
+  void arm(std::string path, long long frame) {
+    path_ = std::move(path);
+    frame_ = frame;
+  }
+  void onInput() override {
+    if (!path_.empty() && app_.time().frameCount == frame_) engine::Screen::captureScreenshot(path_);
+  }
+
+ private:
+  engine::App& app_;
+  std::string path_;
+  long long frame_ = 0;
 };
 
 bool parseNumber(std::string_view text, double& out) {
@@ -72,6 +95,9 @@ int parse(int argc, char** argv, Options& o) {
       o.dataDir = v;
     } else if (a == "--seed") {
       if (!value(v) || !parseInt(v, o.seed)) return 1;
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return 1;
+      o.screenshot = v;
     } else if (a == "--scene") {
       if (!value(v)) return 1;
       o.scene = v;
@@ -96,16 +122,30 @@ int main(int argc, char** argv) {
     default: break;
   }
 
+  // A window when a display is there (and not --headless), else the same game without one.
+  const bool window = !opt.headless && engine::GlBackend::displayAvailable();
   engine::AppConfig config;
-  config.headless = true;  // the desktop window comes with the presentation layer
+  config.headless = !window;
   config.dataDir = opt.dataDir;
   config.seed = opt.seed;
   if (!opt.server.empty()) config.settings["server"] = opt.server;  // read by the launch's ServerConfig
   if (opt.fixedDt > 0) config.clock = std::make_unique<engine::ManualClock>(opt.fixedDt);
-  std::puts("Whisker Dash: running headless");
+  if (opt.headless)
+    std::puts("Whisker Dash: running headless");
+  else if (!window)
+    std::puts("Whisker Dash: no display found, running headless");
 
   engine::App app(std::move(config));
   engine::installUiServices(app);  // screen, input and the GUI pass from the first frame
+  if (window) {
+    auto& gl = app.service<engine::GlBackend>();
+    if (gl.ok())
+      std::printf("Whisker Dash: window open (%d x %d; F11 for full screen)\n", gl.windowWidth(), gl.windowHeight());
+    else
+      std::printf("Whisker Dash: %s, running headless\n", gl.error().c_str());
+  }
+  const long long frames = !opt.screenshot.empty() && opt.frames == 0 ? 60 : opt.frames;
+  if (!opt.screenshot.empty()) app.service<ScreenshotAtFrame>().arm(opt.screenshot, frames);
   scenes::registerBuildList(app.scenes());
   if (!opt.scene.empty()) {
     if (!app.scenes().hasScene(opt.scene)) {
@@ -116,6 +156,14 @@ int main(int argc, char** argv) {
   } else {
     app.scenes().loadScene(0);
   }
-  app.run(opt.frames);
+  app.run(frames);
+  if (!opt.screenshot.empty()) {
+    const auto* screen = app.findService<engine::Screen>();
+    if (!screen || !screen->lastCaptureWritten()) {
+      std::fprintf(stderr, "no screenshot written to %s\n", opt.screenshot.c_str());
+      return 1;
+    }
+    std::printf("Whisker Dash: screenshot written to %s\n", opt.screenshot.c_str());
+  }
   return 0;
 }

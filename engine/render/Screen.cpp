@@ -1,6 +1,9 @@
 #include "engine/render/Screen.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "engine/core/Log.hpp"
 
 namespace engine {
 
@@ -23,6 +26,21 @@ void Screen::setResolution(int w, int h, bool fullscreen) {
   s.height_ = h;
   s.customResolution_ = true;
   s.fullscreen_ = fullscreen;
+}
+
+void Screen::captureScreenshot(std::filesystem::path file) { get().captureRequest_ = std::move(file); }
+
+std::optional<std::filesystem::path> Screen::takeCaptureRequest() {
+  auto r = std::move(captureRequest_);
+  captureRequest_.reset();
+  return r;
+}
+
+void Screen::onEndOfFrame() {
+  if (hasPixels_ || !captureRequest_) return;
+  logWarning("screen capture: no window, so no pixels to write to " + captureRequest_->string());
+  captureRequest_.reset();
+  lastCaptureWritten_ = false;
 }
 
 void Screen::setWindowSize(int w, int h) {

@@ -3,6 +3,9 @@
 // know), orientation, the rendering resolution (lower than the window when the game asks, then
 // scaled up), and the sleep time-out. The window backend keeps it up to date; headless runs use
 // the settings "screen.width", "screen.height" and "screen.dpi" (1280 x 720, 96 by default).
+#include <filesystem>
+#include <optional>
+
 #include "engine/core/App.hpp"
 
 namespace engine {
@@ -31,6 +34,20 @@ class Screen final : public Service {
   int windowWidth() const { return windowWidth_; }
   int windowHeight() const { return windowHeight_; }
   bool fullscreen() const { return fullscreen_; }
+  // ---- screen capture ----
+  // Writes the picture of the current frame, as the player sees it at the rendering resolution,
+  // to `file` as PNG once the frame is finished. Only a window has pixels: headless runs write
+  // nothing and log a warning.
+  static void captureScreenshot(std::filesystem::path file);
+  // Whether the last capture was written (false until one is).
+  bool lastCaptureWritten() const { return lastCaptureWritten_; }
+  // For the window backend: it paints, so it takes the pending request and reports the outcome.
+  void setHasPixels(bool hasPixels) { hasPixels_ = hasPixels; }
+  std::optional<std::filesystem::path> takeCaptureRequest();
+  void reportCapture(bool written) { lastCaptureWritten_ = written; }
+  // Frame step 13: without a window a pending capture is dropped with a warning.
+  void onEndOfFrame() override;
+
   // Called by the window backend when the window changes size.
   void setWindowSize(int w, int h);
   void setDpi(float dpi) { dpi_ = dpi; }
@@ -43,6 +60,9 @@ class Screen final : public Service {
   bool fullscreen_ = false;
   float dpi_ = 96.0f;
   int sleepTimeout_ = -2;  // the system's setting
+  std::optional<std::filesystem::path> captureRequest_;
+  bool hasPixels_ = false;
+  bool lastCaptureWritten_ = false;
 };
 
 }  // namespace engine

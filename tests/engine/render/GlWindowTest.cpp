@@ -1,0 +1,319 @@
+// The desktop window under a private X server (Xvfb) with Mesa's software GL: a scene of a few
+// primitives and a GUI texture is drawn, captured to a PNG and read back.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/Picture.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawList2D.hpp"
+#include "engine/render/GlBackend.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/Primitives.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/testing/Probe.hpp"
+#include "engine/testing/TempDir.hpp"
+#include "engine/testing/VirtualDisplay.hpp"
+#include "engine/ui/Gui.hpp"
+#include "engine/ui/UiServices.hpp"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WD_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define WD_ASAN 1
+#endif
+#ifdef WD_ASAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
+// The window loads the system's X and GL libraries, which keep a few allocations of their own
+// (and unload before the leak check can name them). They are not ours: the leak checker looks
+// away while a window lives. Our own code is leak-checked by the headless tests.
+struct LeakCheckPause {
+#ifdef WD_ASAN
+  LeakCheckPause() { __lsan_disable(); }
+  ~LeakCheckPause() { __lsan_enable(); }
+#endif
+};
+
+using namespace engine;
+
+namespace {
+
+constexpr Color32 kMagenta{255, 0, 255, 255};
+constexpr Color32 kCyan{0, 255, 255, 255};
+constexpr Color kSkyBlue{0.2f, 0.4f, 0.8f, 1.0f};
+
+// Paints a GUI picture each frame, the way the immediate-mode GUI hands its quads over.
+class GuiPicture : public Component {
+ public:
+  GuiPicture(const Texture* texture, Rect rect) : texture_(texture), rect_(rect) {}
+  void update() override {
+    DrawQuad q;
+    q.texture = texture_;
+    q.rect = rect_;
+    q.color = Color::white();
+    App::current().service<DrawList2D>().add(q);
+  }
+
+ private:
+  const Texture* texture_;
+  Rect rect_;
+};
+
+// A white triangle as a free-shaped quad (a radial fill draws such wedges): corners (600, 300),
+// (600, 340), (630, 340), with the last corner repeated.
+class GuiWedge : public Component {
+ public:
+  void update() override {
+    DrawQuad q;
+    q.freeform = true;
+    q.corners[0] = {600, 300};
+    q.corners[1] = {600, 340};
+    q.corners[2] = {630, 340};
+    q.corners[3] = {630, 340};
+    q.color = Color::white();
+    App::current().service<DrawList2D>().add(q);
+  }
+};
+
+// A line of text from the immediate-mode GUI (its font atlas is a texture like any other).
+class GuiText : public Component {
+ public:
+  void onGUI() override { Gui::label(Rect{400, 10, 220, 40}, "Whisker Dash"); }
+};
+
+class GlWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    leakPause_ = std::make_unique<LeakCheckPause>();
+    display_ = std::make_unique<engine::testing::VirtualDisplay>();
+    if (!display_->ok()) GTEST_SKIP() << "windowed test skipped: " << display_->error();
+    setLogQuiet(true);
+    AppConfig config;
+    config.headless = false;
+    config.dataDir = temp_.path() / "data";
+    config.settings = {{"screen.width", "640"}, {"screen.height", "360"}, {"render.vsync", "0"}};
+    auto clock = std::make_unique<ManualClock>(1.0 / 60.0);
+    config.clock = std::move(clock);
+    app_ = std::make_unique<App>(std::move(config));
+    installUiServices(*app_);  // as the game does: input first, then the window
+    gl_ = &app_->service<GlBackend>();
+    ASSERT_TRUE(gl_->ok()) << gl_->error();
+  }
+  void TearDown() override {
+    app_.reset();
+    display_.reset();
+    leakPause_.reset();
+  }
+
+  // Two bands, so a picture turned upside down shows: the top half magenta, the bottom cyan.
+  void makeGuiTexture() {
+    std::vector<Color32> px(8 * 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) px[size_t(y * 8 + x)] = y >= 4 ? kMagenta : kCyan;  // bottom row first
+    guiTexture_ = std::make_unique<Texture>(8, 8, std::move(px));
+    guiTexture_->setFilterMode(TextureFilter::Point);
+  }
+
+  Camera* makeScene() {
+    Object* camObj = Object::create("Main Camera");
+    camObj->setTag("MainCamera");
+    camObj->setPosition({0, 2, -6});
+    camObj->lookAt({0, 0, 0});
+    Camera* cam = camObj->addComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = kSkyBlue;
+
+    Object* sun = Object::create("Sun");
+    sun->setEulerAngles({50, -30, 0});
+    sun->addComponent<Light>();
+
+    auto tint = [](Object* o, Color c) { o->getComponent<MeshRenderer>()->material()->color = c; };
+    Object* cube = createPrimitive(PrimitiveType::Cube);
+    tint(cube, Color(0.9f, 0.1f, 0.1f));
+    cube->setEulerAngles({0, 30, 0});
+    Object* ball = createPrimitive(PrimitiveType::Sphere);
+    ball->setPosition({2, 0, 0});
+    tint(ball, Color(1.0f, 0.85f, 0.1f));
+    Object* ground = createPrimitive(PrimitiveType::Plane);
+    ground->setPosition({0, -0.5f, 0});
+    tint(ground, Color(0.3f, 0.8f, 0.3f));
+    Object* pillar = createPrimitive(PrimitiveType::Cylinder);
+    pillar->setPosition({-2, 0.5f, 1});
+    Object* bean = createPrimitive(PrimitiveType::Capsule);
+    bean->setPosition({-1, 0.5f, 3});
+    Object* sparkle = Object::create("Sparkle");
+    sparkle->addComponent<ParticleSystem>()->bursts = {{0.0f, 20}};
+
+    makeGuiTexture();
+    Object* gui = Object::create("GUI");
+    gui->addComponent<GuiPicture>(guiTexture_.get(), Rect{20, 20, 64, 64});
+    gui->addComponent<GuiWedge>();
+    gui->addComponent<GuiText>();
+    return cam;
+  }
+
+  // Steps `frames` frames, capturing the last into a PNG, and reads the PNG back.
+  std::optional<Texture> captureAfter(int frames) {
+    const auto file = temp_.path() / "shot.png";
+    for (int i = 0; i < frames; ++i) {
+      if (i == frames - 1) Screen::captureScreenshot(file);
+      app_->step();
+    }
+    if (!Screen::get().lastCaptureWritten()) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decodePicture(bytes);
+  }
+
+  // The pixel at (x, y) counted from the top left, as the player sees it.
+  static Color32 at(const Texture& t, int x, int y) { return t.getPixel(x, t.height() - 1 - y); }
+  static Color32 atScreenPoint(const Texture& t, const Vec3& s) {
+    return t.getPixel(int(s.x), int(s.y));  // screen points count from the bottom left
+  }
+
+  std::unique_ptr<LeakCheckPause> leakPause_;
+  engine::testing::TempDir temp_{"wd-gl"};
+  std::unique_ptr<engine::testing::VirtualDisplay> display_;
+  std::unique_ptr<App> app_;
+  GlBackend* gl_ = nullptr;
+  std::unique_ptr<Texture> guiTexture_;
+};
+
+TEST_F(GlWindow, DrawsTheSceneAndTheGuiTextureIntoTheCapture) {
+  Camera* cam = makeScene();
+  auto shot = captureAfter(3);
+  ASSERT_TRUE(shot) << "the capture was written and is a PNG";
+  ASSERT_EQ(shot->width(), 640);
+  ASSERT_EQ(shot->height(), 360);
+
+  // Not blank: the background and many shades of the lit shapes.
+  std::set<std::uint32_t> colours;
+  for (const Color32& c : shot->pixels()) colours.insert(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+  EXPECT_GT(colours.size(), 50u);
+  EXPECT_EQ(at(*shot, 630, 5), (Color32{51, 102, 204, 255})) << "the camera's background colour";
+
+  // The GUI picture at its place, the right way up, over the scene.
+  EXPECT_EQ(at(*shot, 52, 24), kMagenta);
+  EXPECT_EQ(at(*shot, 52, 50), kMagenta);
+  EXPECT_EQ(at(*shot, 52, 54), kCyan);
+  EXPECT_EQ(at(*shot, 22, 82), kCyan);
+  EXPECT_NE(at(*shot, 52, 88), kCyan) << "nothing below the picture's rectangle";
+  EXPECT_NE(at(*shot, 88, 52), kCyan) << "nothing right of it";
+  EXPECT_EQ(at(*shot, 603, 336), (Color32{255, 255, 255, 255})) << "inside the free-shaped wedge";
+  int inked = 0;
+  for (int y = 10; y < 50; ++y)
+    for (int x = 400; x < 620; ++x) inked += at(*shot, x, y) != (Color32{51, 102, 204, 255});
+  EXPECT_GT(inked, 40) << "the GUI label's letters";
+  EXPECT_LT(inked, 220 * 40 / 2) << "letters, not a filled box";
+  EXPECT_NE(at(*shot, 627, 303), (Color32{255, 255, 255, 255})) << "outside its slanted side";
+
+  // The shapes where the camera says they are.
+  const Color32 cube = atScreenPoint(*shot, cam->worldToScreenPoint({0, 0, 0}));
+  EXPECT_GT(cube.r, cube.g + 60) << "the red cube";
+  EXPECT_GT(cube.r, cube.b + 60);
+  const Color32 ball = atScreenPoint(*shot, cam->worldToScreenPoint({2, 0, -0.45f}));
+  EXPECT_GT(ball.r, ball.b + 60) << "the yellow ball";
+  EXPECT_GT(ball.g, ball.b + 60);
+  const Color32 grass = atScreenPoint(*shot, cam->worldToScreenPoint({3.5f, -0.5f, -3.5f}));
+  EXPECT_GT(grass.g, grass.r + 40) << "the green ground";
+
+  const RenderStats s = gl_->stats();
+  EXPECT_EQ(s.cameras, 1);
+  EXPECT_GE(s.drawCalls, 5);
+  EXPECT_GT(s.quads2D, 2) << "the picture, the wedge and a quad per letter";
+  EXPECT_EQ(s.particles, 20);
+}
+
+TEST_F(GlWindow, LowerResolutionRendersSmallerAndKeepsTheWindow) {
+  makeScene();
+  Screen::setResolution(320, 180, true);
+  app_->step();
+  auto shot = captureAfter(2);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 320);
+  EXPECT_EQ(shot->height(), 180);
+  EXPECT_EQ(gl_->windowWidth(), 640) << "the window keeps its size";
+  EXPECT_EQ(gl_->windowHeight(), 360);
+  EXPECT_FALSE(gl_->fullscreen()) << "a phone's full-screen flag does not take over the desktop";
+  EXPECT_EQ(at(*shot, 52, 24), kMagenta) << "the GUI lays out in the lower resolution's pixels";
+  EXPECT_EQ(at(*shot, 52, 54), kCyan);
+}
+
+TEST_F(GlWindow, CaptureToAnUnwritablePlaceFails) {
+  LogCapture log;
+  Screen::captureScreenshot(temp_.path() / "missing" / "folder" / "shot.png");
+  app_->step();
+  EXPECT_FALSE(Screen::get().lastCaptureWritten());
+  EXPECT_TRUE(log.contains("cannot write"));
+}
+
+TEST_F(GlWindow, FocusAndMinimisePauseTheAppLikeAPhone) {
+  auto journal = engine::testing::makeJournal();
+  Object::create("listener")->addComponent<engine::testing::Probe>(journal, "p");
+  app_->step();
+  app_->step();
+  auto pauses = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : *journal)
+      if (e == "p.pause" || e == "p.resume") out.push_back(e);
+    return out;
+  };
+  journal->clear();
+  using E = GlBackend::WindowEvent;
+  struct Case {
+    E event;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {E::FocusLost, {"p.pause"}},
+      {E::Minimized, {}},    // already paused
+      {E::FocusGained, {}},  // still minimised
+      {E::Restored, {"p.resume"}},
+      {E::Minimized, {"p.pause"}},
+      {E::Restored, {"p.resume"}},
+  };
+  for (const Case& c : cases) {
+    journal->clear();
+    gl_->post(c.event);
+    app_->step();
+    EXPECT_EQ(pauses(), c.expected) << "window event " << int(c.event);
+  }
+}
+
+TEST_F(GlWindow, F11TogglesFullScreen) {
+  auto pressF11 = [&] { gl_->post(GlBackend::WindowEvent::F11); };
+  pressF11();
+  app_->step();
+  EXPECT_TRUE(gl_->fullscreen());
+  EXPECT_TRUE(Screen::get().fullscreen());
+  EXPECT_TRUE(Input::keyPressed(Key::F11)) << "the key also reaches the game's input in the same frame";
+  pressF11();
+  app_->step();
+  EXPECT_FALSE(gl_->fullscreen());
+}
+
+TEST_F(GlWindow, CloseButtonQuits) {
+  app_->step();
+  EXPECT_FALSE(app_->quitRequested());
+  gl_->post(GlBackend::WindowEvent::Close);
+  EXPECT_EQ(app_->run(100), 1) << "the frame loop ends after the frame that saw the close";
+  EXPECT_TRUE(app_->quitRequested());
+}
+
+}  // namespace

@@ -144,4 +144,6 @@ BENCHMARK(BM_UiPass200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+#include "present_gl.inc"
+
 BENCHMARK_MAIN();

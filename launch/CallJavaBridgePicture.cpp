@@ -179,7 +179,7 @@ engine::Routine CallJavaBridge::GetAndroidPreAd() {
         }
       }
       if (!found) {
-        const std::string shipped = std::string(kShippedPictureFolder) + withoutJpg(fileName) + ".jpg";
+        const std::string shipped = std::string(kShippedPictureFolder) + fileName + ".jpg";
         debug("Pread ----- Prepostad found int Resources???? " + shipped);
         if (auto bytes = app.service<engine::Resources>().bytes(std::string(kShippedPictureFolder) + fileName)) {
           debug("Pread ----- Prepostad found in Resources: " + shipped);

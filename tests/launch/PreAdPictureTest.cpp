@@ -88,8 +88,25 @@ TEST_F(PreAdPicture, AShippedPictureIsShownWhenTheCacheHasNone) {
   EXPECT_EQ(launch()->preAdImage->height(), 320);
   EXPECT_EQ(launch()->myPictureName, "com.quorzel.whiskerdash_pp_landscape");
   EXPECT_EQ(server->requestCount(), 1u) << "no download";
-  EXPECT_TRUE(log.contains("Pread ----- Prepostad found in Resources: _QuorzelBasic/pp/" + std::string(kShippedLandscape)));
   EXPECT_FALSE(engine::Files::exists(cacheFolder() / kShippedLandscape)) << "shipped pictures are not copied";
+
+  // The launch's debug trail, line by line.
+  tap({640, 600});
+  ASSERT_TRUE(stepUntilScene("MainMenue"));
+  std::vector<std::string> trail;
+  for (const std::string& line : log.lines())
+    if (line.starts_with("Pread")) trail.push_back(line);
+  const std::string shipped = "_QuorzelBasic/pp/" + std::string(kShippedLandscape) + ".jpg";
+  EXPECT_EQ(trail, (std::vector<std::string>{
+                       "Pread ----- Start",
+                       "Pread -----VDM VERSION: 15\n",
+                       "Pread ----- Start at the End",
+                       "Pread --- After Web",
+                       "Pread ----- myPath exists?: " + cacheFolder().string() + " filename: " + kShippedLandscape,
+                       "Pread ----- Prepostad found int Resources???? " + shipped,
+                       "Pread ----- Prepostad found in Resources: " + shipped,
+                       "Pread --- myloadLevel going NOT through optimizer",
+                   }));
 }
 
 TEST_F(PreAdPicture, ANewPictureIsDownloadedWithTheSameFormAndCached) {

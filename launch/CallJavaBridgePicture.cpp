@@ -333,10 +333,9 @@ void CallJavaBridge::drawVersionLabel(bool landscape) {
     if (screenWidth > screenHeight) std::swap(screenWidth, screenHeight);
     Gui::label({0, float(screenHeight - 1 - fontSize), 200, 20}, text, style);
   } else {
-    if (screenHeight > screenWidth) {
-      std::swap(screenWidth, screenHeight);
-      Gui::rotateAroundPivot(90, {float(screenWidth), float(screenHeight)});
-    }
+    if (screenHeight > screenWidth) std::swap(screenWidth, screenHeight);
+    // Turned upright along the right edge, reading down into the bottom-right corner.
+    Gui::rotateAroundPivot(90, {float(screenWidth), float(screenHeight)});
     Gui::label({float(screenWidth - 7 * fontSize), float(screenHeight), 200, 50}, text, style);
   }
   Gui::setMatrix(saved);

@@ -296,6 +296,14 @@ TEST_F(PreAdPicture, LandscapeLayout) {
   const auto labels = engine::Gui::elements(GuiKind::Label);
   ASSERT_EQ(labels.size(), 1u);
   expectRect(labels[0].rect, {1280 - 7 * 18, 720, 200, 50}, "version label");
+  // Turned by 90 degrees around the bottom-right corner: it reads downwards along the right
+  // edge, starting 7 font sizes above the bottom.
+  const Vec2 labelStart = engine::Gui::apply(labels[0].matrix, {1280 - 7 * 18, 720});
+  EXPECT_NEAR(labelStart.x, 1280, 1e-3);
+  EXPECT_NEAR(labelStart.y, 720 - 7 * 18, 1e-3);
+  const Vec2 labelRun = engine::Gui::apply(labels[0].matrix, {1280 - 7 * 18 + 100, 720});
+  EXPECT_NEAR(labelRun.x, 1280, 1e-3);
+  EXPECT_NEAR(labelRun.y, 720 - 7 * 18 + 100, 1e-3);
   expectRect(drawnWith(c->exitButton.get())->rect, {1280 - 21 * p, p, 20 * p, 20 * p}, "exit button");
   expectRect(engine::Gui::find("1 Button")->rect, {0, 25 * p, 1280, 360 - 25 * p}, "1 Button");
   expectRect(engine::Gui::find("2 Button")->rect, {0, 360, 1280, 360}, "2 Button");

@@ -203,6 +203,84 @@ TEST_F(PreAdPicture, LeavingDuringTheDownloadDestroysTheDownloadRequest) {
   EXPECT_TRUE(noRequestObjects()) << "the download was kept across loads; leaving still ends it";
 }
 
+// How long each request of the launch waits for a silent server before the launch goes on.
+TEST_F(PreAdPicture, EachRequestGivesUpAfterItsOwnTimeOut) {
+  using engine::testing::LoopbackReply;
+  const std::string silent = "/android/ad/pread/pp/silent";
+  struct Row {
+    const char* name;
+    std::function<void()> setUp;  // scripts the server and fills the cache
+    std::string watched;          // the request whose time is measured (empty: the tap)
+    double timeout;
+  };
+  const Row rows[] = {
+      {"picture request", [&] { server->script(kPicturePath, LoopbackReply::neverAnswer()); }, kPicturePath, 2},
+      {"download, first answer",
+       [&] {
+         answerPictureRequest(pictureAddress("com.quorzel.slow_1.jpg"));
+         server->script("/android/ad/pread/pp/com.quorzel.slow_1.jpg", LoopbackReply::neverAnswer());
+       },
+       "/android/ad/pread/pp/com.quorzel.slow_1.jpg", 2},
+      {"download, followed answer",
+       [&] {
+         answerPictureRequest(pictureAddress("com.quorzel.slow_2.jpg"));
+         server->script("/android/ad/pread/pp/com.quorzel.slow_2.jpg",
+                        LoopbackReply::address(https("promo-ssl.test", silent)));
+         server->script(silent, LoopbackReply::neverAnswer());
+       },
+       "/android/ad/pread/pp/com.quorzel.slow_2.jpg", 7},
+      {"tap on a named picture, first answer",
+       [&] {
+         answerPictureRequest(pictureAddress(kShippedLandscape));
+         server->script(kRedirectPath, LoopbackReply::neverAnswer());
+       },
+       "", 3},
+      {"tap on a named picture, followed answer",
+       [&] {
+         answerPictureRequest(pictureAddress(kShippedLandscape));
+         server->script(kRedirectPath, LoopbackReply::address(https("promo-ssl.test", silent)));
+         server->script(silent, LoopbackReply::neverAnswer());
+       },
+       "", 7},
+      {"tap on a random cached picture, first answer",
+       [&] {
+         server->script(kPicturePath, LoopbackReply::serverError());
+         writeCached("com.quorzel.kept_1_landscape.jpg", jpeg(480, 320));
+         server->script(kRedirectPath, LoopbackReply::neverAnswer());
+       },
+       "", 8},
+      {"tap on a random cached picture, followed answer",
+       [&] {
+         server->script(kPicturePath, LoopbackReply::serverError());
+         writeCached("com.quorzel.kept_2_landscape.jpg", jpeg(480, 320));
+         server->script(kRedirectPath, LoopbackReply::address(https("promo-ssl.test", silent)));
+         server->script(silent, LoopbackReply::neverAnswer());
+       },
+       "", 10},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    server->clearRequests();
+    beforeBuild = r.setUp;
+    start(1280, 720, {}, 0.05);  // coarse frames: the waits are long
+    double began = 0;
+    if (r.watched.empty()) {
+      ASSERT_TRUE(stepUntilPictureShown());
+      tap({640, 200});
+      began = now();
+    } else {
+      ASSERT_TRUE(stepUntil([&] { return !requestsTo(r.watched.c_str()).empty(); }));
+      began = now();
+    }
+    ASSERT_TRUE(stepUntil([&] { return now() >= began + r.timeout - 0.25; }, 2000));
+    EXPECT_FALSE(launch()->hasLeft()) << "still waiting";
+    ASSERT_TRUE(stepUntil([&] { return launch()->hasLeft(); }, 20));
+    EXPECT_LE(now(), began + r.timeout + 0.5) << "a followed answer adds the first round trip";
+    app.reset();
+    QZSave::resetForNewRun();
+  }
+}
+
 // ---- drawing ----
 
 TEST_F(PreAdPicture, TheSpinnerTurnsOneStepPerTenthOfASecondWhileTheServerIsSilent) {

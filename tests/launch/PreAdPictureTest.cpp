@@ -2,6 +2,9 @@
 // pictures, download, a random cached picture), how it is laid out in portrait and landscape,
 // and the tap request. Each scenario checks the fields sent, what is drawn and where the
 // launch ends.
+#include <cstdio>
+#include <fstream>
+
 #include "tests/launch/LaunchSceneFixture.hpp"
 
 namespace {
@@ -51,6 +54,39 @@ TEST_F(PreAdPicture, ServerDownShowsARandomCachedPictureOfTheScreensOrientation)
   EXPECT_EQ(requestsTo(kPicturePath)[0].form, pictureForm("l"));
   EXPECT_EQ(activeScene(), "PrePostAd");
   EXPECT_TRUE(noRequestObjects());
+}
+
+// Only the first 1001 fitting names in folder order are candidates. Names before `firstGood`
+// hold no picture, so a picture is found only when one at or after it is a candidate.
+TEST_F(PreAdPicture, ARandomCachedPictureIsChosenAmongTheFirst1001Names) {
+  struct Row {
+    int firstGood;
+    bool shown;
+  } rows[] = {{1000, true}, {1001, false}};
+  const auto good = jpeg(8, 12);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.firstGood);
+    server->script(kPicturePath, engine::testing::LoopbackReply::serverError());
+    beforeBuild = [&] {
+      char name[32];
+      for (int i = 0; i < 1500; ++i) {
+        std::snprintf(name, sizeof name, "com.p.%04d.jpg", i);
+        std::ofstream out(cacheFolder() / name, std::ios::binary);
+        if (i >= r.firstGood) out.write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        else out << "nope";
+      }
+    };
+    start(720, 1280);
+    if (r.shown) {
+      ASSERT_TRUE(stepUntilPictureShown());
+      EXPECT_EQ(launch()->myPictureName, "com.p.1000");
+    } else {
+      ASSERT_TRUE(stepUntilScene("MainMenue"));
+      EXPECT_FALSE(launch() && launch()->preAdImage);
+    }
+    app.reset();
+    QZSave::resetForNewRun();
+  }
 }
 
 TEST_F(PreAdPicture, AReplyWithoutAPictureAddressGoesOn) {

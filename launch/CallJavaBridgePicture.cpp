@@ -179,7 +179,7 @@ engine::Routine CallJavaBridge::GetAndroidPreAd() {
         }
       }
       if (!found) {
-        const std::string shipped = std::string(kShippedPictureFolder) + withoutJpg(fileName) + ".jpg";
+        const std::string shipped = std::string(kShippedPictureFolder) + fileName + ".jpg";
         debug("Pread ----- Prepostad found int Resources???? " + shipped);
         if (auto bytes = app.service<engine::Resources>().bytes(std::string(kShippedPictureFolder) + fileName)) {
           debug("Pread ----- Prepostad found in Resources: " + shipped);
@@ -333,10 +333,9 @@ void CallJavaBridge::drawVersionLabel(bool landscape) {
     if (screenWidth > screenHeight) std::swap(screenWidth, screenHeight);
     Gui::label({0, float(screenHeight - 1 - fontSize), 200, 20}, text, style);
   } else {
-    if (screenHeight > screenWidth) {
-      std::swap(screenWidth, screenHeight);
-      Gui::rotateAroundPivot(90, {float(screenWidth), float(screenHeight)});
-    }
+    if (screenHeight > screenWidth) std::swap(screenWidth, screenHeight);
+    // Turned upright along the right edge, reading down into the bottom-right corner.
+    Gui::rotateAroundPivot(90, {float(screenWidth), float(screenHeight)});
     Gui::label({float(screenWidth - 7 * fontSize), float(screenHeight), 200, 50}, text, style);
   }
   Gui::setMatrix(saved);

@@ -58,10 +58,10 @@ class LaunchSceneFixture : public WebFixture {
   int controllers = 1;
 
   // Makes the app (screen w x h), the scenes, and builds the launch scene at once.
-  void start(int width = 1280, int height = 720, Settings extra = {}) {
+  void start(int width = 1280, int height = 720, Settings extra = {}, double frameTime = 1.0 / 60.0) {
     extra["screen.width"] = std::to_string(width);
     extra["screen.height"] = std::to_string(height);
-    makeApp(extra);
+    makeApp(extra, frameTime);
     engine::DeviceInfo& info = app->app().service<engine::Device>().info();
     info.deviceName = "Test Phone";
     info.deviceModel = "WD-1";

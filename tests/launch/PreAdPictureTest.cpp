@@ -2,6 +2,9 @@
 // pictures, download, a random cached picture), how it is laid out in portrait and landscape,
 // and the tap request. Each scenario checks the fields sent, what is drawn and where the
 // launch ends.
+#include <cstdio>
+#include <fstream>
+
 #include "tests/launch/LaunchSceneFixture.hpp"
 
 namespace {
@@ -53,6 +56,39 @@ TEST_F(PreAdPicture, ServerDownShowsARandomCachedPictureOfTheScreensOrientation)
   EXPECT_TRUE(noRequestObjects());
 }
 
+// Only the first 1001 fitting names in folder order are candidates. Names before `firstGood`
+// hold no picture, so a picture is found only when one at or after it is a candidate.
+TEST_F(PreAdPicture, ARandomCachedPictureIsChosenAmongTheFirst1001Names) {
+  struct Row {
+    int firstGood;
+    bool shown;
+  } rows[] = {{1000, true}, {1001, false}};
+  const auto good = jpeg(8, 12);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.firstGood);
+    server->script(kPicturePath, engine::testing::LoopbackReply::serverError());
+    beforeBuild = [&] {
+      char name[32];
+      for (int i = 0; i < 1500; ++i) {
+        std::snprintf(name, sizeof name, "com.p.%04d.jpg", i);
+        std::ofstream out(cacheFolder() / name, std::ios::binary);
+        if (i >= r.firstGood) out.write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        else out << "nope";
+      }
+    };
+    start(720, 1280);
+    if (r.shown) {
+      ASSERT_TRUE(stepUntilPictureShown());
+      EXPECT_EQ(launch()->myPictureName, "com.p.1000");
+    } else {
+      ASSERT_TRUE(stepUntilScene("MainMenue"));
+      EXPECT_FALSE(launch() && launch()->preAdImage);
+    }
+    app.reset();
+    QZSave::resetForNewRun();
+  }
+}
+
 TEST_F(PreAdPicture, AReplyWithoutAPictureAddressGoesOn) {
   answerPictureRequest("nothing for you today");
   start();
@@ -88,8 +124,25 @@ TEST_F(PreAdPicture, AShippedPictureIsShownWhenTheCacheHasNone) {
   EXPECT_EQ(launch()->preAdImage->height(), 320);
   EXPECT_EQ(launch()->myPictureName, "com.quorzel.whiskerdash_pp_landscape");
   EXPECT_EQ(server->requestCount(), 1u) << "no download";
-  EXPECT_TRUE(log.contains("Pread ----- Prepostad found in Resources: _QuorzelBasic/pp/" + std::string(kShippedLandscape)));
   EXPECT_FALSE(engine::Files::exists(cacheFolder() / kShippedLandscape)) << "shipped pictures are not copied";
+
+  // The launch's debug trail, line by line.
+  tap({640, 600});
+  ASSERT_TRUE(stepUntilScene("MainMenue"));
+  std::vector<std::string> trail;
+  for (const std::string& line : log.lines())
+    if (line.starts_with("Pread")) trail.push_back(line);
+  const std::string shipped = "_QuorzelBasic/pp/" + std::string(kShippedLandscape) + ".jpg";
+  EXPECT_EQ(trail, (std::vector<std::string>{
+                       "Pread ----- Start",
+                       "Pread -----VDM VERSION: 15\n",
+                       "Pread ----- Start at the End",
+                       "Pread --- After Web",
+                       "Pread ----- myPath exists?: " + cacheFolder().string() + " filename: " + kShippedLandscape,
+                       "Pread ----- Prepostad found int Resources???? " + shipped,
+                       "Pread ----- Prepostad found in Resources: " + shipped,
+                       "Pread --- myloadLevel going NOT through optimizer",
+                   }));
 }
 
 TEST_F(PreAdPicture, ANewPictureIsDownloadedWithTheSameFormAndCached) {
@@ -186,6 +239,84 @@ TEST_F(PreAdPicture, LeavingDuringTheDownloadDestroysTheDownloadRequest) {
   EXPECT_TRUE(noRequestObjects()) << "the download was kept across loads; leaving still ends it";
 }
 
+// How long each request of the launch waits for a silent server before the launch goes on.
+TEST_F(PreAdPicture, EachRequestGivesUpAfterItsOwnTimeOut) {
+  using engine::testing::LoopbackReply;
+  const std::string silent = "/android/ad/pread/pp/silent";
+  struct Row {
+    const char* name;
+    std::function<void()> setUp;  // scripts the server and fills the cache
+    std::string watched;          // the request whose time is measured (empty: the tap)
+    double timeout;
+  };
+  const Row rows[] = {
+      {"picture request", [&] { server->script(kPicturePath, LoopbackReply::neverAnswer()); }, kPicturePath, 2},
+      {"download, first answer",
+       [&] {
+         answerPictureRequest(pictureAddress("com.quorzel.slow_1.jpg"));
+         server->script("/android/ad/pread/pp/com.quorzel.slow_1.jpg", LoopbackReply::neverAnswer());
+       },
+       "/android/ad/pread/pp/com.quorzel.slow_1.jpg", 2},
+      {"download, followed answer",
+       [&] {
+         answerPictureRequest(pictureAddress("com.quorzel.slow_2.jpg"));
+         server->script("/android/ad/pread/pp/com.quorzel.slow_2.jpg",
+                        LoopbackReply::address(https("promo-ssl.test", silent)));
+         server->script(silent, LoopbackReply::neverAnswer());
+       },
+       "/android/ad/pread/pp/com.quorzel.slow_2.jpg", 7},
+      {"tap on a named picture, first answer",
+       [&] {
+         answerPictureRequest(pictureAddress(kShippedLandscape));
+         server->script(kRedirectPath, LoopbackReply::neverAnswer());
+       },
+       "", 3},
+      {"tap on a named picture, followed answer",
+       [&] {
+         answerPictureRequest(pictureAddress(kShippedLandscape));
+         server->script(kRedirectPath, LoopbackReply::address(https("promo-ssl.test", silent)));
+         server->script(silent, LoopbackReply::neverAnswer());
+       },
+       "", 7},
+      {"tap on a random cached picture, first answer",
+       [&] {
+         server->script(kPicturePath, LoopbackReply::serverError());
+         writeCached("com.quorzel.kept_1_landscape.jpg", jpeg(480, 320));
+         server->script(kRedirectPath, LoopbackReply::neverAnswer());
+       },
+       "", 8},
+      {"tap on a random cached picture, followed answer",
+       [&] {
+         server->script(kPicturePath, LoopbackReply::serverError());
+         writeCached("com.quorzel.kept_2_landscape.jpg", jpeg(480, 320));
+         server->script(kRedirectPath, LoopbackReply::address(https("promo-ssl.test", silent)));
+         server->script(silent, LoopbackReply::neverAnswer());
+       },
+       "", 10},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    server->clearRequests();
+    beforeBuild = r.setUp;
+    start(1280, 720, {}, 0.05);  // coarse frames: the waits are long
+    double began = 0;
+    if (r.watched.empty()) {
+      ASSERT_TRUE(stepUntilPictureShown());
+      tap({640, 200});
+      began = now();
+    } else {
+      ASSERT_TRUE(stepUntil([&] { return !requestsTo(r.watched.c_str()).empty(); }));
+      began = now();
+    }
+    ASSERT_TRUE(stepUntil([&] { return now() >= began + r.timeout - 0.25; }, 2000));
+    EXPECT_FALSE(launch()->hasLeft()) << "still waiting";
+    ASSERT_TRUE(stepUntil([&] { return launch()->hasLeft(); }, 20));
+    EXPECT_LE(now(), began + r.timeout + 0.5) << "a followed answer adds the first round trip";
+    app.reset();
+    QZSave::resetForNewRun();
+  }
+}
+
 // ---- drawing ----
 
 TEST_F(PreAdPicture, TheSpinnerTurnsOneStepPerTenthOfASecondWhileTheServerIsSilent) {
@@ -279,6 +410,14 @@ TEST_F(PreAdPicture, LandscapeLayout) {
   const auto labels = engine::Gui::elements(GuiKind::Label);
   ASSERT_EQ(labels.size(), 1u);
   expectRect(labels[0].rect, {1280 - 7 * 18, 720, 200, 50}, "version label");
+  // Turned by 90 degrees around the bottom-right corner: it reads downwards along the right
+  // edge, starting 7 font sizes above the bottom.
+  const Vec2 labelStart = engine::Gui::apply(labels[0].matrix, {1280 - 7 * 18, 720});
+  EXPECT_NEAR(labelStart.x, 1280, 1e-3);
+  EXPECT_NEAR(labelStart.y, 720 - 7 * 18, 1e-3);
+  const Vec2 labelRun = engine::Gui::apply(labels[0].matrix, {1280 - 7 * 18 + 100, 720});
+  EXPECT_NEAR(labelRun.x, 1280, 1e-3);
+  EXPECT_NEAR(labelRun.y, 720 - 7 * 18 + 100, 1e-3);
   expectRect(drawnWith(c->exitButton.get())->rect, {1280 - 21 * p, p, 20 * p, 20 * p}, "exit button");
   expectRect(engine::Gui::find("1 Button")->rect, {0, 25 * p, 1280, 360 - 25 * p}, "1 Button");
   expectRect(engine::Gui::find("2 Button")->rect, {0, 360, 1280, 360}, "2 Button");

@@ -16,109 +16,87 @@ int cellCoord(float v, float inv) {
 }
 }  // namespace
 
-BroadPhase::BroadPhase(float cellSize) : cellSize_(cellSize), invCellSize_(1.0f / cellSize) {
-  buckets_.assign(1024, -1);
+// ---- one grid ----
+
+void BroadPhase::Grid::setSize(float s) {
+  size = s;
+  inv = 1.0f / s;
+  if (buckets.empty()) buckets.assign(1024, -1);
 }
 
-void BroadPhase::setCellSize(float size) {
-  if (!(size > 0)) return;
-  clear();
-  cellSize_ = size;
-  invCellSize_ = 1.0f / size;
+void BroadPhase::Grid::range(const geom::Aabb& box, glm::ivec3& lo, glm::ivec3& hi) const {
+  lo = {cellCoord(box.min.x, inv), cellCoord(box.min.y, inv), cellCoord(box.min.z, inv)};
+  hi = {cellCoord(box.max.x, inv), cellCoord(box.max.y, inv), cellCoord(box.max.z, inv)};
 }
 
-std::uint64_t BroadPhase::key(int x, int y, int z) {
-  constexpr std::uint64_t mask = (1u << 21) - 1;
-  return ((std::uint64_t(x) & mask) << 42) | ((std::uint64_t(y) & mask) << 21) | (std::uint64_t(z) & mask);
+size_t BroadPhase::Grid::bucketOf(std::uint64_t k) const {
+  return size_t((k * 0x9E3779B97F4A7C15ull) >> 40) & (buckets.size() - 1);
 }
 
-void BroadPhase::cellRange(const geom::Aabb& box, glm::ivec3& lo, glm::ivec3& hi) const {
-  lo = {cellCoord(box.min.x, invCellSize_), cellCoord(box.min.y, invCellSize_), cellCoord(box.min.z, invCellSize_)};
-  hi = {cellCoord(box.max.x, invCellSize_), cellCoord(box.max.y, invCellSize_), cellCoord(box.max.z, invCellSize_)};
-}
-
-size_t BroadPhase::bucketOf(std::uint64_t k) const {
-  return size_t((k * 0x9E3779B97F4A7C15ull) >> 40) & (buckets_.size() - 1);
-}
-
-BroadPhase::Cell* BroadPhase::find(std::uint64_t k) {
-  for (std::int32_t i = buckets_[bucketOf(k)]; i >= 0; i = cells_[size_t(i)].next)
-    if (cells_[size_t(i)].key == k) return &cells_[size_t(i)];
+BroadPhase::Cell* BroadPhase::Grid::find(std::uint64_t k) {
+  for (std::int32_t i = buckets[bucketOf(k)]; i >= 0; i = cells[size_t(i)].next)
+    if (cells[size_t(i)].key == k) return &cells[size_t(i)];
   return nullptr;
 }
 
-BroadPhase::Cell& BroadPhase::findOrMake(std::uint64_t k) {
+BroadPhase::Cell& BroadPhase::Grid::findOrMake(std::uint64_t k) {
   if (Cell* c = find(k)) return *c;
-  if ((liveCells_ + 1) * 2 > buckets_.size()) grow();
+  if ((live + 1) * 2 > buckets.size()) grow();
   std::int32_t index;
-  if (!freeCells_.empty()) {
-    index = freeCells_.back();
-    freeCells_.pop_back();
+  if (!freeCells.empty()) {
+    index = freeCells.back();
+    freeCells.pop_back();
   } else {
-    index = std::int32_t(cells_.size());
-    cells_.emplace_back();
+    index = std::int32_t(cells.size());
+    cells.emplace_back();
   }
-  Cell& c = cells_[size_t(index)];
+  Cell& c = cells[size_t(index)];
+  // Room for the movers that will pass through, so that passing through never allocates.
+  if (c.members.capacity() < 16) c.members.reserve(16);
   const size_t b = bucketOf(k);
   c.key = k;
   c.live = true;
-  c.next = buckets_[b];
-  buckets_[b] = index;
-  ++liveCells_;
+  c.next = buckets[b];
+  buckets[b] = index;
+  ++live;
   return c;
 }
 
-void BroadPhase::release(std::uint64_t k) {
-  std::int32_t* link = &buckets_[bucketOf(k)];
+void BroadPhase::Grid::release(std::uint64_t k) {
+  std::int32_t* link = &buckets[bucketOf(k)];
   while (*link >= 0) {
-    Cell& c = cells_[size_t(*link)];
+    Cell& c = cells[size_t(*link)];
     if (c.key == k) {
       const std::int32_t index = *link;
       *link = c.next;
       c.live = false;
       c.next = -1;
-      freeCells_.push_back(index);
-      --liveCells_;
+      freeCells.push_back(index);
+      --live;
       return;
     }
     link = &c.next;
   }
 }
 
-void BroadPhase::grow() {
-  buckets_.assign(buckets_.size() * 2, -1);
-  for (size_t i = 0; i < cells_.size(); ++i) {
-    Cell& c = cells_[i];
+void BroadPhase::Grid::grow() {
+  buckets.assign(buckets.size() * 2, -1);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    Cell& c = cells[i];
     if (!c.live) continue;
     const size_t b = bucketOf(c.key);
-    c.next = buckets_[b];
-    buckets_[b] = std::int32_t(i);
+    c.next = buckets[b];
+    buckets[b] = std::int32_t(i);
   }
 }
 
-void BroadPhase::addTo(BroadPhaseProxy& p) {
-  const long long span = (long long)(p.hi.x - p.lo.x + 1) * (p.hi.y - p.lo.y + 1) * (p.hi.z - p.lo.z + 1);
-  p.large = span > kLargeCells;
-  if (p.large) {
-    p.largeIndex = int(large_.size());
-    large_.push_back(&p);
-    return;
-  }
+void BroadPhase::Grid::add(BroadPhaseProxy& p) {
   for (int x = p.lo.x; x <= p.hi.x; ++x)
     for (int y = p.lo.y; y <= p.hi.y; ++y)
       for (int z = p.lo.z; z <= p.hi.z; ++z) findOrMake(key(x, y, z)).members.push_back(&p);
 }
 
-void BroadPhase::removeFrom(BroadPhaseProxy& p) {
-  if (p.large) {
-    const size_t i = size_t(p.largeIndex);
-    large_[i] = large_.back();
-    large_[i]->largeIndex = int(i);
-    large_.pop_back();
-    p.largeIndex = -1;
-    p.large = false;
-    return;
-  }
+void BroadPhase::Grid::remove(BroadPhaseProxy& p) {
   for (int x = p.lo.x; x <= p.hi.x; ++x)
     for (int y = p.lo.y; y <= p.hi.y; ++y)
       for (int z = p.lo.z; z <= p.hi.z; ++z) {
@@ -135,11 +113,74 @@ void BroadPhase::removeFrom(BroadPhaseProxy& p) {
       }
 }
 
+void BroadPhase::Grid::clear() {
+  for (Cell& c : cells) {
+    for (BroadPhaseProxy* p : c.members) p->inserted = false, p->level = -1;
+    c.members.clear();
+    c.live = false;
+    c.next = -1;
+  }
+  freeCells.clear();
+  for (size_t i = cells.size(); i-- > 0;) freeCells.push_back(std::int32_t(i));
+  std::fill(buckets.begin(), buckets.end(), -1);
+  live = 0;
+}
+
+// ---- the broad phase ----
+
+BroadPhase::BroadPhase(float cellSize) {
+  grids_[0].setSize(cellSize);
+  grids_[1].setSize(cellSize * kCoarseFactor);
+}
+
+void BroadPhase::setCellSize(float size) {
+  if (!(size > 0)) return;
+  clear();
+  grids_[0].setSize(size);
+  grids_[1].setSize(size * kCoarseFactor);
+}
+
+std::uint64_t BroadPhase::key(int x, int y, int z) {
+  constexpr std::uint64_t mask = (1u << 21) - 1;
+  return ((std::uint64_t(x) & mask) << 42) | ((std::uint64_t(y) & mask) << 21) | (std::uint64_t(z) & mask);
+}
+
+std::int8_t BroadPhase::place(const geom::Aabb& box, glm::ivec3& lo, glm::ivec3& hi) const {
+  for (std::int8_t level = 0; level < 2; ++level) {
+    grids_[level].range(box, lo, hi);
+    if (span(lo, hi) <= kMaxCells) return level;
+  }
+  return 2;
+}
+
+void BroadPhase::addAt(BroadPhaseProxy& p) {
+  if (p.level == 2) {
+    p.hugeIndex = int(huge_.size());
+    huge_.push_back(&p);
+    return;
+  }
+  if (p.level == 1) ++coarseProxies_;
+  grids_[p.level].add(p);
+}
+
+void BroadPhase::removeAt(BroadPhaseProxy& p) {
+  if (p.level == 2) {
+    const size_t i = size_t(p.hugeIndex);
+    huge_[i] = huge_.back();
+    huge_[i]->hugeIndex = int(i);
+    huge_.pop_back();
+    p.hugeIndex = -1;
+    return;
+  }
+  if (p.level == 1) --coarseProxies_;
+  grids_[p.level].remove(p);
+}
+
 void BroadPhase::insert(BroadPhaseProxy& p, const geom::Aabb& box) {
   if (p.inserted) remove(p);
   p.box = box;
-  cellRange(box, p.lo, p.hi);
-  addTo(p);
+  p.level = place(box, p.lo, p.hi);
+  addAt(p);
   p.inserted = true;
 }
 
@@ -147,41 +188,36 @@ void BroadPhase::update(BroadPhaseProxy& p, const geom::Aabb& box) {
   if (!p.inserted) return insert(p, box);
   p.box = box;
   glm::ivec3 lo, hi;
-  cellRange(box, lo, hi);
-  if (lo == p.lo && hi == p.hi) return;
-  removeFrom(p);
+  const std::int8_t level = place(box, lo, hi);
+  if (level == p.level && (level == 2 || (lo == p.lo && hi == p.hi))) return;
+  removeAt(p);
+  p.level = level;
   p.lo = lo;
   p.hi = hi;
-  addTo(p);
+  addAt(p);
 }
 
 void BroadPhase::remove(BroadPhaseProxy& p) {
   if (!p.inserted) return;
-  removeFrom(p);
+  removeAt(p);
   p.inserted = false;
+  p.level = -1;
 }
 
 void BroadPhase::clear() {
-  for (BroadPhaseProxy* p : large_) p->inserted = false, p->large = false, p->largeIndex = -1;
-  large_.clear();
-  for (Cell& c : cells_) {
-    for (BroadPhaseProxy* p : c.members) p->inserted = false;
-    c.members.clear();
-    c.live = false;
-    c.next = -1;
-  }
-  freeCells_.clear();
-  for (size_t i = cells_.size(); i-- > 0;) freeCells_.push_back(std::int32_t(i));
-  std::fill(buckets_.begin(), buckets_.end(), -1);
-  liveCells_ = 0;
+  for (BroadPhaseProxy* p : huge_) p->inserted = false, p->level = -1, p->hugeIndex = -1;
+  huge_.clear();
+  for (Grid& g : grids_) g.clear();
+  coarseProxies_ = 0;
 }
 
 std::uint32_t BroadPhase::nextStamp() {
   if (++stamp_ == 0) {
     // Wrapped after four billion queries: forget every old visit.
-    for (BroadPhaseProxy* p : large_) p->stamp = 0;
-    for (Cell& c : cells_)
-      for (BroadPhaseProxy* p : c.members) p->stamp = 0;
+    for (BroadPhaseProxy* p : huge_) p->stamp = 0;
+    for (Grid& g : grids_)
+      for (Cell& c : g.cells)
+        for (BroadPhaseProxy* p : c.members) p->stamp = 0;
     stamp_ = 1;
   }
   return stamp_;

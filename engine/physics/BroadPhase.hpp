@@ -1,10 +1,11 @@
 #pragma once
-// The broad phase: a uniform grid of cubic cells kept in a hash table, so that finding the
+// The broad phase: uniform grids of cubic cells kept in hash tables, so that finding the
 // colliders near a box costs about the same however many colliders the world holds.
-// Each collider owns a proxy (its bounds and the cells it covers); a proxy that would cover
-// many cells (a long floor) is kept in a short list of large proxies that every query tests.
+// Each collider owns a proxy (its bounds and the cells it covers). A proxy that would cover
+// many fine cells (a long floor) goes into a coarse grid of cells 16 times larger, and one
+// too large even for that (a whole level's ground) into a short list that every query tests.
 //
-// Nothing here allocates once the table and the cells have grown to the world's size: cells
+// Nothing here allocates once the tables and the cells have grown to the world's size: cells
 // that empty out go to a free list and keep their storage.
 #include <cstdint>
 #include <vector>
@@ -23,8 +24,8 @@ struct BroadPhaseProxy {
   glm::ivec3 lo{0};
   glm::ivec3 hi{-1};
   bool inserted = false;
-  bool large = false;
-  int largeIndex = -1;
+  std::int8_t level = -1;  // 0 fine grid, 1 coarse grid, 2 the list of huge proxies
+  int hugeIndex = -1;
   std::uint32_t stamp = 0;  // the last query that visited it
 };
 
@@ -32,8 +33,8 @@ class BroadPhase {
  public:
   explicit BroadPhase(float cellSize = 4.0f);
 
-  float cellSize() const { return cellSize_; }
-  // Changing the cell size empties the grid; the caller inserts the proxies again.
+  float cellSize() const { return grids_[0].size; }
+  // Changing the cell size empties the grids; the caller inserts the proxies again.
   void setCellSize(float size);
 
   void insert(BroadPhaseProxy& p, const geom::Aabb& box);
@@ -46,63 +47,85 @@ class BroadPhase {
   template <class F>
   void query(const geom::Aabb& box, F&& f) {
     const std::uint32_t stamp = nextStamp();
-    for (BroadPhaseProxy* p : large_)
+    for (BroadPhaseProxy* p : huge_)
       if (p->box.overlaps(box)) {
         p->stamp = stamp;
         f(*p);
       }
-    glm::ivec3 lo, hi;
-    cellRange(box, lo, hi);
-    const long long span = (long long)(hi.x - lo.x + 1) * (hi.y - lo.y + 1) * (hi.z - lo.z + 1);
-    auto visit = [&](Cell& cell) {
-      for (BroadPhaseProxy* p : cell.members) {
-        if (p->stamp == stamp) continue;
-        p->stamp = stamp;
-        if (p->box.overlaps(box)) f(*p);
-      }
-    };
-    if (span > (long long)liveCells_) {
-      // A query larger than the populated world: walk the cells instead of the range.
-      for (Cell& cell : cells_)
-        if (cell.live) visit(cell);
-      return;
-    }
-    for (int x = lo.x; x <= hi.x; ++x)
-      for (int y = lo.y; y <= hi.y; ++y)
-        for (int z = lo.z; z <= hi.z; ++z)
-          if (Cell* cell = find(key(x, y, z))) visit(*cell);
+    for (Grid& g : grids_) g.query(box, stamp, f);
   }
 
-  size_t liveCells() const { return liveCells_; }
-  size_t largeCount() const { return large_.size(); }
+  size_t liveCells() const { return grids_[0].live + grids_[1].live; }
+  size_t hugeCount() const { return huge_.size(); }
+  size_t coarseCount() const { return coarseProxies_; }
 
  private:
+  static constexpr long long kMaxCells = 64;  // cells a proxy may cover in one grid
+  static constexpr float kCoarseFactor = 16.0f;
+
   struct Cell {
     std::uint64_t key = 0;
     std::int32_t next = -1;
     bool live = false;
     std::vector<BroadPhaseProxy*> members;
   };
-  static constexpr long long kLargeCells = 64;
+  struct Grid {
+    float size = 4.0f;
+    float inv = 0.25f;
+    std::vector<std::int32_t> buckets;
+    std::vector<Cell> cells;
+    std::vector<std::int32_t> freeCells;
+    size_t live = 0;
+
+    void setSize(float s);
+    void range(const geom::Aabb& box, glm::ivec3& lo, glm::ivec3& hi) const;
+    Cell* find(std::uint64_t k);
+    Cell& findOrMake(std::uint64_t k);
+    void release(std::uint64_t k);
+    void grow();
+    void add(BroadPhaseProxy& p);
+    void remove(BroadPhaseProxy& p);
+    void clear();
+    size_t bucketOf(std::uint64_t k) const;
+    template <class F>
+    void query(const geom::Aabb& box, std::uint32_t stamp, F& f) {
+      if (live == 0) return;
+      glm::ivec3 lo, hi;
+      range(box, lo, hi);
+      auto visit = [&](Cell& cell) {
+        for (BroadPhaseProxy* p : cell.members) {
+          if (p->stamp == stamp) continue;
+          p->stamp = stamp;
+          if (p->box.overlaps(box)) f(*p);
+        }
+      };
+      const long long span = (long long)(hi.x - lo.x + 1) * (hi.y - lo.y + 1) * (hi.z - lo.z + 1);
+      if (span > (long long)live) {
+        // A query larger than the populated world: walk the cells instead of the range.
+        for (Cell& cell : cells)
+          if (cell.live) visit(cell);
+        return;
+      }
+      for (int x = lo.x; x <= hi.x; ++x)
+        for (int y = lo.y; y <= hi.y; ++y)
+          for (int z = lo.z; z <= hi.z; ++z)
+            if (Cell* cell = find(key(x, y, z))) visit(*cell);
+    }
+  };
 
   static std::uint64_t key(int x, int y, int z);
-  void cellRange(const geom::Aabb& box, glm::ivec3& lo, glm::ivec3& hi) const;
-  size_t bucketOf(std::uint64_t k) const;
-  Cell* find(std::uint64_t k);
-  Cell& findOrMake(std::uint64_t k);
-  void release(std::uint64_t k);
-  void grow();
-  void addTo(BroadPhaseProxy& p);
-  void removeFrom(BroadPhaseProxy& p);
+  static long long span(const glm::ivec3& lo, const glm::ivec3& hi) {
+    return (long long)(hi.x - lo.x + 1) * (hi.y - lo.y + 1) * (hi.z - lo.z + 1);
+  }
+  // Where the proxy belongs for `box`: its level and cell range there.
+  std::int8_t place(const geom::Aabb& box, glm::ivec3& lo, glm::ivec3& hi) const;
+  void addAt(BroadPhaseProxy& p);
+  void removeAt(BroadPhaseProxy& p);
   std::uint32_t nextStamp();
 
-  float cellSize_;
-  float invCellSize_;
-  std::vector<std::int32_t> buckets_;
-  std::vector<Cell> cells_;
-  std::vector<std::int32_t> freeCells_;
-  size_t liveCells_ = 0;
-  std::vector<BroadPhaseProxy*> large_;
+  Grid grids_[2];
+  std::vector<BroadPhaseProxy*> huge_;
+  size_t coarseProxies_ = 0;
   std::uint32_t stamp_ = 0;
 };
 

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+ContactTracker::ContactTracker() {
+  // Room for a busy scene from the start, so that the first crowded steps need not grow it.
+  for (auto* v : {&pairs_, &found_, &next_, &ended_}) v->reserve(256);
+}
+
 void ContactTracker::found(Collider* a, Collider* b, PairKind kind, const PairContact& contact) {
   Pair p;
   p.kind = kind;

@@ -31,6 +31,7 @@ struct PairContact {
 
 class ContactTracker {
  public:
+  ContactTracker();
   void beginStep() { found_.clear(); }
   void found(Collider* a, Collider* b, PairKind kind, const PairContact& contact);
   void dispatch();

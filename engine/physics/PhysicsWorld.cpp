@@ -28,6 +28,10 @@ Vec3 clampLength(const Vec3& v, float max) {
 
 PhysicsWorld::PhysicsWorld(App& app) : app_(app) {
   for (auto& row : layerMatrix_) row = ~0u;
+  actives_.reserve(256);
+  candidates_.reserve(256);
+  contacts_.reserve(256);
+  points_.reserve(1024);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -107,20 +111,26 @@ void PhysicsWorld::removeCollider(Collider* c, bool quiet) {
   colliders_[i]->index_ = int(i);
   colliders_.pop_back();
   c->index_ = -1;
-  // Its contacts end now; the collider is out of the world (queries no longer see it) but
-  // still knows its body, so the Exit reaches the same objects as the Enter did.
-  tracker_.removeCollider(c, quiet);
-  if (c->index_ >= 0) return;  // enabled again by one of the Exit calls
+  Rigidbody* body = c->body_;
   attachTo(c, nullptr);
   CharacterController* asController = quiet ? nullptr : dynamic_cast<CharacterController*>(c);
-  c->world_ = nullptr;
-  c->controller_ = nullptr;
   if (asController) {
-    resolveSubtree(c->obj());
+    resolveSubtree(c->obj());  // the colliders below it no longer move with it
   } else if (quiet) {
     for (Collider* o : colliders_)
       if (o->controller_ == c) o->controller_ = nullptr;
   }
+  // Its contacts end now. It is out of the world (queries no longer see it) but still names
+  // its body, so that the Exit reaches the same objects as the Enter did.
+  c->body_ = body;
+  const Handle<Collider> alive(c);
+  tracker_.removeCollider(c, quiet);
+  if (!quiet && !alive) return;  // destroyed outright by one of the Exit calls
+  if (c->index_ >= 0) return;    // enabled again by one of them: it joined anew
+  c->body_ = nullptr;
+  c->bodySlot_ = -1;
+  c->world_ = nullptr;
+  c->controller_ = nullptr;
 }
 
 void PhysicsWorld::colliderChanged(Collider* c) {

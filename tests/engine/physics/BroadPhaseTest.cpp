@@ -26,12 +26,13 @@ TEST(PhysicsBroadPhase, QueriesMatchBruteForceThroughChanges) {
   std::vector<BroadPhaseProxy> proxies(600);
   std::vector<bool> in(proxies.size(), false);
   for (size_t i = 0; i < proxies.size(); ++i) {
-    // Most small, a few long enough to go to the large list.
-    const float maxSize = i % 50 == 0 ? 80.0f : 3.0f;
+    // Most small, some long enough for the coarse grid, a few for the list of huge ones.
+    const float maxSize = i % 97 == 0 ? 800.0f : i % 20 == 0 ? 40.0f : 3.0f;
     bp.insert(proxies[i], randomBox(rng, 100, maxSize));
     in[i] = true;
   }
-  EXPECT_GT(bp.largeCount(), 0u);
+  EXPECT_GT(bp.coarseCount(), 0u);
+  EXPECT_GT(bp.hugeCount(), 0u);
   std::uniform_int_distribution<size_t> pick(0, proxies.size() - 1);
   for (int round = 0; round < 400; ++round) {
     const size_t i = pick(rng);
@@ -40,7 +41,7 @@ TEST(PhysicsBroadPhase, QueriesMatchBruteForceThroughChanges) {
         if (in[i]) bp.update(proxies[i], {proxies[i].box.min + Vec3(0.3f, 0, -0.2f), proxies[i].box.max + Vec3(0.3f, 0, -0.2f)});
         break;
       case 1:  // a teleport, possibly changing size class
-        if (in[i]) bp.update(proxies[i], randomBox(rng, 100, round % 8 == 1 ? 60.0f : 2.0f));
+        if (in[i]) bp.update(proxies[i], randomBox(rng, 100, round % 8 == 1 ? 60.0f : round % 12 == 1 ? 700.0f : 2.0f));
         break;
       case 2:
         if (in[i]) bp.remove(proxies[i]);

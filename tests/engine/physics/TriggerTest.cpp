@@ -290,3 +290,28 @@ TEST_F(PhysicsTriggerTest, RotatedTriggerIsRespected) {
 }
 
 }  // namespace
+
+namespace {
+
+// A trap that removes itself at once when whatever was in it leaves.
+class RemoveSelfOnExit : public Component, public ContactListener {
+ public:
+  void onTriggerExit(Collider&) override { destroyImmediate(object()); }
+};
+
+TEST_F(PhysicsTriggerTest, ExitHandlerRemovingTheLeavingObjectAtOnceIsSafe) {
+  Object* zone = box("Zone", Vec3(0), Vec3(2), true);
+  listen(zone, "zone");
+  Object* runner = mover("Runner", Vec3(0));
+  runner->addComponent<RemoveSelfOnExit>();
+  step();
+  take();
+  runner->getComponent<Collider>()->setEnabled(false);  // its own Exit handler destroys it
+  EXPECT_EQ(findIncludingInactive("Runner"), nullptr);
+  EXPECT_EQ(take(), (Calls{"zone.exit:Runner"}));
+  step(2);
+  EXPECT_TRUE(take().empty());
+  EXPECT_EQ(world().colliderCount(), 1u);
+}
+
+}  // namespace

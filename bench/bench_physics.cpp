@@ -143,6 +143,49 @@ void BM_PhysicsStepScaling(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A physics mesh explosion: `pieces` thin boxes laid over a ball's surface (touching their
+// neighbours, as the triangles of a mesh do), thrown outwards with a spin, falling onto a
+// floor. Time per step over the first two seconds, when every piece is moving.
+void BM_ExplosionStep(benchmark::State& state) {
+  const int pieces = int(state.range(0));
+  double micros = 0;
+  long long steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto app = std::make_unique<engine::testing::HeadlessApp>(options());
+    Object* floor = Object::create("Floor");
+    floor->setPosition(Vec3(0, -0.5f, 0));
+    floor->addComponent<BoxCollider>()->setSize(Vec3(60, 1, 60));
+    const float golden = 2.39996f;
+    for (int i = 0; i < pieces; ++i) {
+      // Spread evenly over a ball of radius 1.5 standing on the floor.
+      const float y = 1.0f - 2.0f * (float(i) + 0.5f) / float(pieces);
+      const float r = std::sqrt(1.0f - y * y);
+      const Vec3 n(r * std::cos(golden * float(i)), y, r * std::sin(golden * float(i)));
+      Object* o = Object::create("Piece");
+      o->setPosition(Vec3(0, 1.6f, 0) + n * 1.5f);
+      o->setRotation(glm::rotation(Vec3(0, 1, 0), n));
+      o->addComponent<BoxCollider>()->setSize(Vec3(0.45f, 0.125f, 0.45f));
+      auto* rb = o->addComponent<Rigidbody>();
+      rb->setDensity(1.0f);
+      rb->setVelocity(n * (1.0f + 4.0f * float(i % 7) / 6.0f));
+      rb->setAngularVelocity(Vec3(90, 200, 300));
+    }
+    app->step();
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 100; ++i) app->step();
+    micros += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    steps += 100;
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
+  }
+  state.counters["us_per_step"] = micros / double(steps);
+  state.counters["pieces"] = double(pieces);
+}
+BENCHMARK(BM_ExplosionStep)->Arg(100)->Arg(400)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -14,15 +14,14 @@ geom::Shape BoxCollider::buildShape(const Mat4& m, const Quat& r, const Vec3& s)
   geom::Shape shape;
   shape.type = geom::ShapeType::Box;
   shape.center = Vec3(m * Vec4(center(), 1));
-  shape.rotation = glm::normalize(r);
+  shape.setRotation(r);
   shape.halfExtents = glm::abs(s * size_) * 0.5f;
   return shape;
 }
 
 Vec2 BoxCollider::textureCoordAt(const geom::Shape& shape, const Vec3& point, const Vec3& normal) const {
-  const Quat inv = glm::conjugate(shape.rotation);
-  const Vec3 p = inv * (point - shape.center);
-  const Vec3 n = glm::abs(inv * normal);
+  const Vec3 p = shape.toLocal(point);
+  const Vec3 n = glm::abs(normal * shape.axes);
   const Vec3& h = shape.halfExtents;
   auto across = [&](int axis) { return h[axis] > 0 ? std::clamp((p[axis] + h[axis]) / (2.0f * h[axis]), 0.0f, 1.0f) : 0.5f; };
   if (n.z >= n.x && n.z >= n.y) return {across(0), across(1)};

@@ -6,6 +6,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/ContactListener.hpp"
+#include "engine/physics/Geometry.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
 namespace engine {
@@ -34,7 +35,8 @@ void ContactTracker::compact() {
   std::erase_if(pairs_, [](const Pair& p) { return p.removed; });
 }
 
-void ContactTracker::dispatch() {
+void ContactTracker::dispatch(float contactOffset) {
+  contactOffset_ = contactOffset;
   compact();
   std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
   next_.clear();
@@ -147,6 +149,18 @@ size_t ContactTracker::pairCount() const {
   return size_t(std::count_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return !p.removed; }));
 }
 
+void ContactTracker::makeContact(Pair& p) const {
+  geom::Manifold m;
+  p.contact.count = 0;
+  if (!geom::collide(p.a->shape_, p.b->shape_, contactOffset_, &m)) return;
+  p.contact.normal = m.normal;
+  p.contact.count = std::min(m.count, 4);
+  for (int i = 0; i < p.contact.count; ++i) {
+    p.contact.points[i] = m.points[i];
+    p.contact.separations[i] = m.separations[i];
+  }
+}
+
 void ContactTracker::deliver(Pair& p, bool sideA, Call call) {
   Collider* self = sideA ? p.a : p.b;
   Collider* other = sideA ? p.b : p.a;
@@ -155,12 +169,16 @@ void ContactTracker::deliver(Pair& p, bool sideA, Call call) {
   if (Rigidbody* rb = self->body_; rb && rb->object() != self->object()) receivers[1] = rb->object();
 
   Collision collision;
-  if (p.kind == PairKind::Collision) {
+  bool built = false;
+  auto build = [&] {
+    built = true;
+    if (p.kind != PairKind::Collision) return;
+    if (call != Call::Exit && p.contact.count < 0) makeContact(p);
     const float sign = sideA ? 1.0f : -1.0f;
     collision.collider = other;
     collision.thisCollider = self;
     collision.relativeVelocity = p.contact.relativeVelocity * sign;
-    collision.contactCount = call == Call::Exit ? 0 : p.contact.count;
+    collision.contactCount = call == Call::Exit ? 0 : std::max(p.contact.count, 0);
     for (int i = 0; i < collision.contactCount; ++i) {
       ContactPoint& cp = collision.contacts[size_t(i)];
       cp.point = p.contact.points[i];
@@ -169,7 +187,7 @@ void ContactTracker::deliver(Pair& p, bool sideA, Call call) {
       cp.thisCollider = self;
       cp.otherCollider = other;
     }
-  }
+  };
 
   // An Exit owed to a side whose Enter is still being delivered stops where the Enter got to.
   const std::int8_t side = sideA ? 0 : 1;
@@ -190,6 +208,7 @@ void ContactTracker::deliver(Pair& p, bool sideA, Call call) {
       if (c->dead()) continue;
       auto* listener = dynamic_cast<ContactListener*>(c);
       if (!listener) continue;
+      if (!built) build();
       if (call == Call::Enter) {
         p.enterReceiver = std::uint8_t(r);
         p.enterComponent = std::uint32_t(i);

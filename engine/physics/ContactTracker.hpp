@@ -21,9 +21,10 @@ class Collider;
 enum class PairKind : std::uint8_t { Trigger, Collision };
 
 // The solid contact of a pair, from the side of collider `a` (the one with the lower id).
+// The points are worked out only when a listener is about to receive them (count -1 until then).
 struct PairContact {
   Vec3 normal{0, 1, 0};  // from b towards a
-  int count = 0;
+  int count = -1;
   Vec3 points[4];
   float separations[4] = {0, 0, 0, 0};
   Vec3 relativeVelocity{0};  // a's velocity minus b's
@@ -34,7 +35,8 @@ class ContactTracker {
   ContactTracker();
   void beginStep() { found_.clear(); }
   void found(Collider* a, Collider* b, PairKind kind, const PairContact& contact);
-  void dispatch();
+  // `contactOffset`: how close solid colliders count as touching when their points are made.
+  void dispatch(float contactOffset);
   // Ends every pair of `c` now. With `quiet` no calls are made (teardown).
   void removeCollider(Collider* c, bool quiet = false);
   void clear();
@@ -75,6 +77,9 @@ class ContactTracker {
   // has reached.
   void deliver(Pair& p, bool sideA, Call call);
 
+  void makeContact(Pair& p) const;
+
+  float contactOffset_ = 0.01f;
   std::vector<Pair> pairs_;  // sorted by key
   std::vector<Pair> found_;
   std::vector<Pair> next_;

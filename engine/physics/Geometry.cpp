@@ -23,7 +23,6 @@ Vec3 safeNormalize(const Vec3& v, const Vec3& fallback) {
   return len2 > 1e-20f ? v / std::sqrt(len2) : fallback;
 }
 
-glm::mat3 axesOf(const Quat& q) { return glm::mat3_cast(q); }
 
 // Box signed distance in the box's own frame.
 float boxDistanceLocal(const Vec3& h, const Vec3& p, Vec3* nLocal) {
@@ -62,7 +61,7 @@ bool raySphere(const Vec3& o, const Vec3& d, const Vec3& c, float r, float& t) {
 
 // The box's corners, without repeats for flat boxes.
 int boxCorners(const Shape& s, Vec3* out) {
-  const glm::mat3 r = axesOf(s.rotation);
+  const glm::mat3& r = s.axes;
   const Vec3 ax = r[0] * s.halfExtents.x, ay = r[1] * s.halfExtents.y, az = r[2] * s.halfExtents.z;
   int n = 0;
   for (int i = 0; i < (s.halfExtents.x > 0 ? 2 : 1); ++i)
@@ -84,7 +83,7 @@ struct Sat {
 };
 
 Sat boxSat(const Shape& a, const Shape& b, float margin) {
-  const glm::mat3 ra = axesOf(a.rotation), rb = axesOf(b.rotation);
+  const glm::mat3 &ra = a.axes, &rb = b.axes;
   const Vec3 t = b.center - a.center;
   Sat best;
   auto test = [&](Vec3 L, bool edge) {
@@ -144,7 +143,7 @@ bool boxContact(const Shape& a, const Shape& b, float margin, Manifold* m) {
   const Sat sat = boxSat(a, b, margin);
   if (sat.separated) return false;
   const Vec3 n = sat.axis;
-  const glm::mat3 ra = axesOf(a.rotation), rb = axesOf(b.rotation);
+  const glm::mat3 &ra = a.axes, &rb = b.axes;
   const float planeB = glm::dot(n, b.center) + boxRadius(rb, b.halfExtents, n);
   const float planeA = glm::dot(n, a.center) - boxRadius(ra, a.halfExtents, n);
   Vec3 pts[16];
@@ -176,14 +175,32 @@ bool boxContact(const Shape& a, const Shape& b, float margin, Manifold* m) {
     m->add(p, -sat.overlap);
     return true;
   }
-  // Keep the deepest points when there are more than the manifold holds.
-  while (count > Manifold::kMaxPoints) {
-    int shallowest = 0;
+  if (count > Manifold::kMaxPoints) {
+    // Four points that span the patch: the deepest, the one farthest from it, and the two
+    // farthest to either side of the line between them.
+    int pick[4] = {0, -1, -1, -1};
     for (int i = 1; i < count; ++i)
-      if (seps[i] > seps[shallowest]) shallowest = i;
-    pts[shallowest] = pts[count - 1];
-    seps[shallowest] = seps[count - 1];
-    --count;
+      if (seps[i] < seps[pick[0]]) pick[0] = i;
+    float best = -1;
+    for (int i = 0; i < count; ++i)
+      if (const float d = glm::dot(pts[i] - pts[pick[0]], pts[i] - pts[pick[0]]); d > best) best = d, pick[1] = i;
+    const Vec3 line = pts[pick[1]] - pts[pick[0]];
+    float most = 0, least = 0;
+    for (int i = 0; i < count; ++i) {
+      const float side = glm::dot(glm::cross(line, pts[i] - pts[pick[0]]), n);
+      if (side > most) most = side, pick[2] = i;
+      if (side < least) least = side, pick[3] = i;
+    }
+    Vec3 keptP[4];
+    float keptS[4];
+    int kept = 0;
+    for (int k : pick)
+      if (k >= 0) {
+        keptP[kept] = pts[k];
+        keptS[kept++] = seps[k];
+      }
+    for (int i = 0; i < kept; ++i) m->add(keptP[i], keptS[i]);
+    return true;
   }
   for (int i = 0; i < count; ++i) m->add(pts[i], seps[i]);
   return true;
@@ -198,7 +215,7 @@ Aabb Aabb::empty() { return {Vec3(kBig), Vec3(-kBig)}; }
 Aabb bounds(const Shape& s) {
   switch (s.type) {
     case ShapeType::Box: {
-      const glm::mat3 r = axesOf(s.rotation);
+      const glm::mat3& r = s.axes;
       const Vec3 h = s.halfExtents;
       const Vec3 e(std::abs(r[0].x) * h.x + std::abs(r[1].x) * h.y + std::abs(r[2].x) * h.z,
                    std::abs(r[0].y) * h.x + std::abs(r[1].y) * h.y + std::abs(r[2].y) * h.z,
@@ -232,10 +249,9 @@ float volume(const Shape& s) {
 float signedDistance(const Shape& s, const Vec3& p, Vec3* normal) {
   switch (s.type) {
     case ShapeType::Box: {
-      const Quat inv = glm::conjugate(s.rotation);
       Vec3 nl;
-      const float d = boxDistanceLocal(s.halfExtents, inv * (p - s.center), normal ? &nl : nullptr);
-      if (normal) *normal = s.rotation * nl;
+      const float d = boxDistanceLocal(s.halfExtents, s.toLocal(p), normal ? &nl : nullptr);
+      if (normal) *normal = s.axes * nl;
       return d;
     }
     case ShapeType::Sphere:
@@ -253,8 +269,7 @@ float signedDistance(const Shape& s, const Vec3& p, Vec3* normal) {
 Vec3 closestPoint(const Shape& s, const Vec3& p) {
   switch (s.type) {
     case ShapeType::Box: {
-      const Vec3 local = glm::conjugate(s.rotation) * (p - s.center);
-      return s.center + s.rotation * glm::clamp(local, -s.halfExtents, s.halfExtents);
+      return s.toWorld(glm::clamp(s.toLocal(p), -s.halfExtents, s.halfExtents));
     }
     case ShapeType::Sphere:
     case ShapeType::Capsule: {
@@ -267,8 +282,8 @@ Vec3 closestPoint(const Shape& s, const Vec3& p) {
 }
 
 Vec3 upmostFaceNormal(const Shape& box, const Vec3& surfacePoint) {
-  const Vec3 local = glm::conjugate(box.rotation) * (surfacePoint - box.center);
-  const glm::mat3 r = axesOf(box.rotation);
+  const Vec3 local = box.toLocal(surfacePoint);
+  const glm::mat3& r = box.axes;
   Vec3 best(0);
   float bestY = -kBig;
   for (int i = 0; i < 3; ++i) {
@@ -354,8 +369,7 @@ float segmentDistance(const Shape& s, const Vec3& a, const Vec3& b, float* tOut,
     }
     case ShapeType::Box: {
       // The signed distance of a convex shape is convex along a segment: golden-section search.
-      const Quat inv = glm::conjugate(s.rotation);
-      const Vec3 la = inv * (a - s.center), lb = inv * (b - s.center);
+      const Vec3 la = s.toLocal(a), lb = s.toLocal(b);
       const Vec3 ld = lb - la;
       auto f = [&](float t) { return boxDistanceLocal(s.halfExtents, la + ld * t, nullptr); };
       float best = 0;
@@ -387,7 +401,7 @@ float segmentDistance(const Shape& s, const Vec3& a, const Vec3& b, float* tOut,
       Vec3 nl;
       const float d = boxDistanceLocal(s.halfExtents, la + ld * best, &nl);
       if (tOut) *tOut = best;
-      if (normal) *normal = s.rotation * nl;
+      if (normal) *normal = s.axes * nl;
       return d;
     }
   }
@@ -399,8 +413,7 @@ float segmentDistance(const Shape& s, const Vec3& a, const Vec3& b, float* tOut,
 bool raycast(const Shape& s, const Vec3& origin, const Vec3& dir, float maxDistance, RayResult* out) {
   switch (s.type) {
     case ShapeType::Box: {
-      const Quat inv = glm::conjugate(s.rotation);
-      const Vec3 o = inv * (origin - s.center), d = inv * dir;
+      const Vec3 o = s.toLocal(origin), d = dir * s.axes;
       const Vec3 h = s.halfExtents;
       float tmin = -kBig, tmax = kBig;
       int axis = -1;
@@ -425,7 +438,7 @@ bool raycast(const Shape& s, const Vec3& origin, const Vec3& dir, float maxDista
       Vec3 n(0);
       n[axis] = sign;
       out->distance = tmin;
-      out->normal = s.rotation * n;
+      out->normal = s.axes * n;
       return true;
     }
     case ShapeType::Sphere: {
@@ -525,7 +538,20 @@ bool sweep(const Shape& s, const Vec3& a, const Vec3& b, float r, const Vec3& di
 
 // ---- overlap and contacts ----
 
+namespace {
+// Cheap rejection before the exact tests: the spheres around the two shapes do not meet.
+bool farApart(const Shape& a, const Shape& b, float margin) {
+  auto reach = [](const Shape& s) {
+    return s.type == ShapeType::Box ? glm::length(s.halfExtents) : s.radius + s.halfSegment;
+  };
+  const float r = reach(a) + reach(b) + margin;
+  const Vec3 d = a.center - b.center;
+  return glm::dot(d, d) > r * r;
+}
+}  // namespace
+
 bool overlaps(const Shape& a, const Shape& b, float margin) {
+  if (farApart(a, b, margin)) return false;
   if (a.round()) return segmentDistance(b, a.segmentA(), a.segmentB(), nullptr, nullptr) - a.radius < margin;
   if (b.round()) return segmentDistance(a, b.segmentA(), b.segmentB(), nullptr, nullptr) - b.radius < margin;
   return !boxSat(a, b, margin).separated;
@@ -538,6 +564,7 @@ float Manifold::deepest() const {
 }
 
 bool collide(const Shape& a, const Shape& b, float margin, Manifold* m) {
+  if (farApart(a, b, margin)) return false;
   if (a.round()) return roundContact(a, b, margin, m);
   if (b.round()) {
     if (!roundContact(b, a, margin, m)) return false;

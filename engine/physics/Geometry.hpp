@@ -43,12 +43,19 @@ enum class ShapeType : std::uint8_t { Box, Sphere, Capsule };
 struct Shape {
   ShapeType type = ShapeType::Box;
   Vec3 center{0};
-  Quat rotation{1, 0, 0, 0};  // box only
+  Quat rotation{1, 0, 0, 0};  // box only; set through setRotation, which keeps `axes`
+  glm::mat3 axes{1};          // box only: its three axes (columns), from `rotation`
   Vec3 halfExtents{0};        // box only, each >= 0 (a zero makes a flat box: a quad)
   float radius = 0;           // sphere and capsule
   Vec3 axis{0, 1, 0};         // capsule: unit direction of its segment
   float halfSegment = 0;      // capsule: half the distance between its two cap centres
 
+  void setRotation(const Quat& q) {
+    rotation = glm::normalize(q);
+    axes = glm::mat3_cast(rotation);
+  }
+  Vec3 toLocal(const Vec3& p) const { return (p - center) * axes; }  // transpose(axes) * (p - c)
+  Vec3 toWorld(const Vec3& local) const { return center + axes * local; }
   bool round() const { return type != ShapeType::Box; }
   Vec3 segmentA() const { return center - axis * halfSegment; }
   Vec3 segmentB() const { return center + axis * halfSegment; }
@@ -108,9 +115,10 @@ bool sweep(const Shape& s, const Vec3& a, const Vec3& b, float r, const Vec3& di
 // Whether A and B come closer than `margin` (overlap when margin is 0).
 bool overlaps(const Shape& a, const Shape& b, float margin);
 
-// Contact points of A against B for the solver (up to 8), with one normal from B to A.
+// Contact points of A against B for the solver (up to 4, spread over the touching patch),
+// with one normal from B to A.
 struct Manifold {
-  static constexpr int kMaxPoints = 8;
+  static constexpr int kMaxPoints = 4;
   Vec3 normal{0, 1, 0};
   int count = 0;
   Vec3 points[kMaxPoints];

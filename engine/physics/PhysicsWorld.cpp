@@ -267,7 +267,7 @@ void PhysicsWorld::onPhysicsStep(float dt) {
   integratePositions(dt);
   updateSleep();
   findPairs();
-  tracker_.dispatch();
+  tracker_.dispatch(contactOffset_);
 }
 
 namespace {
@@ -410,10 +410,10 @@ void PhysicsWorld::buildContacts(float dt) {
         sc.a = a;
         sc.b = bDynamic ? b : nullptr;
         sc.bVelocity = bDynamic ? Vec3(0) : colliderVelocity(cb, m.points[0]);
-        sc.normal = m.normal;
-        sc.tangent[0] = std::abs(sc.normal.x) < 0.9f ? glm::normalize(glm::cross(sc.normal, Vec3(1, 0, 0)))
-                                                     : glm::normalize(glm::cross(sc.normal, Vec3(0, 1, 0)));
-        sc.tangent[1] = glm::cross(sc.normal, sc.tangent[0]);
+        sc.dir[0] = m.normal;
+        sc.dir[1] = std::abs(m.normal.x) < 0.9f ? glm::normalize(glm::cross(m.normal, Vec3(1, 0, 0)))
+                                                : glm::normalize(glm::cross(m.normal, Vec3(0, 1, 0)));
+        sc.dir[2] = glm::cross(m.normal, sc.dir[1]);
         sc.friction = 0.5f * (ca->material_.friction + cb->material_.friction);
         sc.restitution = std::max(ca->material_.bounciness, cb->material_.bounciness);
         sc.first = int(points_.size());
@@ -422,20 +422,25 @@ void PhysicsWorld::buildContacts(float dt) {
         const float invMb = sc.b ? 1.0f / sc.b->mass_ : 0.0f;
         for (int k = 0; k < m.count; ++k) {
           SolverPoint sp;
-          sp.rA = m.points[k] - a->comWorld_;
-          sp.rB = sc.b ? m.points[k] - sc.b->comWorld_ : Vec3(0);
+          const Vec3 rA = m.points[k] - a->comWorld_;
+          const Vec3 rB = sc.b ? m.points[k] - sc.b->comWorld_ : Vec3(0);
           sp.separation = m.separations[k];
-          auto effective = [&](const Vec3& dir) {
-            float k2 = invMa + invMb + glm::dot(dir, glm::cross(a->invInertiaWorld_ * glm::cross(sp.rA, dir), sp.rA));
-            if (sc.b) k2 += glm::dot(dir, glm::cross(sc.b->invInertiaWorld_ * glm::cross(sp.rB, dir), sp.rB));
-            return k2 > 0 ? 1.0f / k2 : 0.0f;
-          };
-          sp.normalMass = effective(sc.normal);
-          sp.tangentMass[0] = effective(sc.tangent[0]);
-          sp.tangentMass[1] = effective(sc.tangent[1]);
-          const Vec3 va = a->velocity_ + glm::cross(a->angularVelocity_, sp.rA);
-          const Vec3 vb = sc.b ? sc.b->velocity_ + glm::cross(sc.b->angularVelocity_, sp.rB) : sc.bVelocity;
-          const float approach = glm::dot(va - vb, sc.normal);
+          for (int d = 0; d < 3; ++d) {
+            sp.crossA[d] = glm::cross(rA, sc.dir[d]);
+            sp.spinA[d] = a->invInertiaWorld_ * sp.crossA[d];
+            float k2 = invMa + glm::dot(sp.crossA[d], sp.spinA[d]);
+            if (sc.b) {
+              sp.crossB[d] = glm::cross(rB, sc.dir[d]);
+              sp.spinB[d] = sc.b->invInertiaWorld_ * sp.crossB[d];
+              k2 += invMb + glm::dot(sp.crossB[d], sp.spinB[d]);
+            } else {
+              sp.crossB[d] = sp.spinB[d] = Vec3(0);
+            }
+            sp.mass[d] = k2 > 0 ? 1.0f / k2 : 0.0f;
+          }
+          const Vec3 va = a->velocity_ + glm::cross(a->angularVelocity_, rA);
+          const Vec3 vb = sc.b ? sc.b->velocity_ + glm::cross(sc.b->angularVelocity_, rB) : sc.bVelocity;
+          const float approach = glm::dot(va - vb, sc.dir[0]);
           sp.bounce = approach < -bounceThreshold_ && sc.restitution > 0 ? -sc.restitution * approach : 0.0f;
           points_.push_back(sp);
         }
@@ -446,58 +451,64 @@ void PhysicsWorld::buildContacts(float dt) {
 }
 
 namespace {
-// Adds impulse p at the contact to body A and takes it from B (when B is dynamic).
-void applyImpulse(const Vec3& rA, const Vec3& rB, const Vec3& p, Vec3& va, Vec3& wa, const glm::mat3& ia, float invMa,
-                  Vec3* vb, Vec3* wb, const glm::mat3* ib, float invMb) {
-  va += p * invMa;
-  wa += ia * glm::cross(rA, p);
-  if (vb) {
-    *vb -= p * invMb;
-    *wb -= *ib * glm::cross(rB, p);
+// Relative speed of the two bodies at a point along one of its directions, and an impulse
+// along it (added to A, taken from B).
+struct PointAxis {
+  const Vec3& dir;
+  const Vec3& crossA;
+  const Vec3& crossB;
+  const Vec3& spinA;
+  const Vec3& spinB;
+  float speed(const Vec3& va, const Vec3& wa, const Vec3* vb, const Vec3* wb, const Vec3& other) const {
+    float s = glm::dot(va, dir) + glm::dot(wa, crossA);
+    if (vb) s -= glm::dot(*vb, dir) + glm::dot(*wb, crossB);
+    else s -= glm::dot(other, dir);
+    return s;
   }
-}
+  void push(float lambda, float invMa, float invMb, Vec3& va, Vec3& wa, Vec3* vb, Vec3* wb) const {
+    va += dir * (lambda * invMa);
+    wa += spinA * lambda;
+    if (vb) {
+      *vb -= dir * (lambda * invMb);
+      *wb -= spinB * lambda;
+    }
+  }
+};
 }  // namespace
 
 void PhysicsWorld::solve(float dt) {
   if (contacts_.empty()) return;
-  auto relative = [](const SolverContact& sc, const SolverPoint& sp, const Vec3& va, const Vec3& wa, const Vec3* vb,
-                     const Vec3* wb) {
-    const Vec3 pa = va + glm::cross(wa, sp.rA);
-    const Vec3 pb = vb ? *vb + glm::cross(*wb, sp.rB) : sc.bVelocity;
-    return pa - pb;
-  };
+  const Vec3 still(0);
   for (int iter = 0; iter < solverIterations_; ++iter) {
     for (SolverContact& sc : contacts_) {
       Rigidbody& a = *sc.a;
       Rigidbody* b = sc.b;
       const float invMa = 1.0f / a.mass_, invMb = b ? 1.0f / b->mass_ : 0.0f;
+      Vec3* vb = b ? &b->velocity_ : nullptr;
+      Vec3* wb = b ? &b->angularVelocity_ : nullptr;
       for (int k = sc.first; k < sc.first + sc.count; ++k) {
         SolverPoint& sp = points_[size_t(k)];
-        Vec3* vb = b ? &b->velocity_ : nullptr;
-        Vec3* wb = b ? &b->angularVelocity_ : nullptr;
-        const glm::mat3* ib = b ? &b->invInertiaWorld_ : nullptr;
         // Normal: no approach, except what closes a gap within this step (speculative).
-        Vec3 vr = relative(sc, sp, a.velocity_, a.angularVelocity_, vb, wb);
-        const float vn = glm::dot(vr, sc.normal);
+        const PointAxis n{sc.dir[0], sp.crossA[0], sp.crossB[0], sp.spinA[0], sp.spinB[0]};
+        const float vn = n.speed(a.velocity_, a.angularVelocity_, vb, wb, sc.bVelocity);
         const float target = sp.separation > 0 ? -sp.separation / dt : 0.0f;
-        float lambda = sp.normalMass * (target - vn);
-        const float total = std::max(sp.normalImpulse + lambda, 0.0f);
-        lambda = total - sp.normalImpulse;
-        sp.normalImpulse = total;
-        applyImpulse(sp.rA, sp.rB, sc.normal * lambda, a.velocity_, a.angularVelocity_, a.invInertiaWorld_, invMa, vb, wb, ib, invMb);
+        const float total = std::max(sp.impulse[0] + sp.mass[0] * (target - vn), 0.0f);
+        n.push(total - sp.impulse[0], invMa, invMb, a.velocity_, a.angularVelocity_, vb, wb);
+        sp.impulse[0] = total;
         // Friction, within the cone of the normal impulse.
-        const float limit = sc.friction * sp.normalImpulse;
-        for (int t = 0; t < 2; ++t) {
-          vr = relative(sc, sp, a.velocity_, a.angularVelocity_, vb, wb);
-          float lt = -sp.tangentMass[t] * glm::dot(vr, sc.tangent[t]);
-          const float tt = std::clamp(sp.tangentImpulse[t] + lt, -limit, limit);
-          lt = tt - sp.tangentImpulse[t];
-          sp.tangentImpulse[t] = tt;
-          applyImpulse(sp.rA, sp.rB, sc.tangent[t] * lt, a.velocity_, a.angularVelocity_, a.invInertiaWorld_, invMa, vb, wb, ib, invMb);
+        const float limit = sc.friction * sp.impulse[0];
+        if (limit > 0 || sp.impulse[1] != 0 || sp.impulse[2] != 0) {
+          for (int t = 1; t < 3; ++t) {
+            const PointAxis ax{sc.dir[t], sp.crossA[t], sp.crossB[t], sp.spinA[t], sp.spinB[t]};
+            const float vt = ax.speed(a.velocity_, a.angularVelocity_, vb, wb, sc.bVelocity);
+            const float tt = std::clamp(sp.impulse[t] - sp.mass[t] * vt, -limit, limit);
+            ax.push(tt - sp.impulse[t], invMa, invMb, a.velocity_, a.angularVelocity_, vb, wb);
+            sp.impulse[t] = tt;
+          }
         }
-        maskFrozen(a, a.velocity_, a.angularVelocity_);
-        if (b) maskFrozen(*b, b->velocity_, b->angularVelocity_);
       }
+      maskFrozen(a, a.velocity_, a.angularVelocity_);
+      if (b) maskFrozen(*b, b->velocity_, b->angularVelocity_);
     }
   }
   // Restitution: contacts that were struck fast enough give the approach speed back.
@@ -505,20 +516,19 @@ void PhysicsWorld::solve(float dt) {
     Rigidbody& a = *sc.a;
     Rigidbody* b = sc.b;
     const float invMa = 1.0f / a.mass_, invMb = b ? 1.0f / b->mass_ : 0.0f;
+    Vec3* vb = b ? &b->velocity_ : nullptr;
+    Vec3* wb = b ? &b->angularVelocity_ : nullptr;
     for (int k = sc.first; k < sc.first + sc.count; ++k) {
       SolverPoint& sp = points_[size_t(k)];
-      if (sp.bounce <= 0 || sp.normalImpulse <= 0) continue;
-      Vec3* vb = b ? &b->velocity_ : nullptr;
-      Vec3* wb = b ? &b->angularVelocity_ : nullptr;
-      const float vn = glm::dot(relative(sc, sp, a.velocity_, a.angularVelocity_, vb, wb), sc.normal);
-      float lambda = sp.normalMass * (sp.bounce - vn);
-      const float total = std::max(sp.normalImpulse + lambda, 0.0f);
-      lambda = total - sp.normalImpulse;
-      sp.normalImpulse = total;
-      applyImpulse(sp.rA, sp.rB, sc.normal * lambda, a.velocity_, a.angularVelocity_, a.invInertiaWorld_, invMa, vb, wb, b ? &b->invInertiaWorld_ : nullptr, invMb);
-      maskFrozen(a, a.velocity_, a.angularVelocity_);
-      if (b) maskFrozen(*b, b->velocity_, b->angularVelocity_);
+      if (sp.bounce <= 0 || sp.impulse[0] <= 0) continue;
+      const PointAxis n{sc.dir[0], sp.crossA[0], sp.crossB[0], sp.spinA[0], sp.spinB[0]};
+      const float vn = n.speed(a.velocity_, a.angularVelocity_, vb, wb, sc.bVelocity);
+      const float total = std::max(sp.impulse[0] + sp.mass[0] * (sp.bounce - vn), 0.0f);
+      n.push(total - sp.impulse[0], invMa, invMb, a.velocity_, a.angularVelocity_, vb, wb);
+      sp.impulse[0] = total;
     }
+    maskFrozen(a, a.velocity_, a.angularVelocity_);
+    if (b) maskFrozen(*b, b->velocity_, b->angularVelocity_);
   }
   // Overlap: pushed apart by pseudo velocities that move the bodies but leave no speed.
   for (int iter = 0; iter < kPositionIterations; ++iter) {
@@ -526,24 +536,21 @@ void PhysicsWorld::solve(float dt) {
       Rigidbody& a = *sc.a;
       Rigidbody* b = sc.b;
       const float invMa = 1.0f / a.mass_, invMb = b ? 1.0f / b->mass_ : 0.0f;
+      Vec3* vb = b ? &b->pseudoV_ : nullptr;
+      Vec3* wb = b ? &b->pseudoW_ : nullptr;
       for (int k = sc.first; k < sc.first + sc.count; ++k) {
         SolverPoint& sp = points_[size_t(k)];
         const float overlap = -sp.separation - kSlop;
         if (overlap <= 0 && sp.pseudoImpulse <= 0) continue;
         const float target = std::min(kBaumgarte * std::max(overlap, 0.0f) / dt, kMaxDepenetration);
-        Vec3* vb = b ? &b->pseudoV_ : nullptr;
-        Vec3* wb = b ? &b->pseudoW_ : nullptr;
-        const Vec3 pa = a.pseudoV_ + glm::cross(a.pseudoW_, sp.rA);
-        const Vec3 pb = b ? b->pseudoV_ + glm::cross(b->pseudoW_, sp.rB) : Vec3(0);
-        const float vn = glm::dot(pa - pb, sc.normal);
-        float lambda = sp.normalMass * (target - vn);
-        const float total = std::max(sp.pseudoImpulse + lambda, 0.0f);
-        lambda = total - sp.pseudoImpulse;
+        const PointAxis n{sc.dir[0], sp.crossA[0], sp.crossB[0], sp.spinA[0], sp.spinB[0]};
+        const float vn = n.speed(a.pseudoV_, a.pseudoW_, vb, wb, still);
+        const float total = std::max(sp.pseudoImpulse + sp.mass[0] * (target - vn), 0.0f);
+        n.push(total - sp.pseudoImpulse, invMa, invMb, a.pseudoV_, a.pseudoW_, vb, wb);
         sp.pseudoImpulse = total;
-        applyImpulse(sp.rA, sp.rB, sc.normal * lambda, a.pseudoV_, a.pseudoW_, a.invInertiaWorld_, invMa, vb, wb, b ? &b->invInertiaWorld_ : nullptr, invMb);
-        maskFrozen(a, a.pseudoV_, a.pseudoW_);
-        if (b) maskFrozen(*b, b->pseudoV_, b->pseudoW_);
       }
+      maskFrozen(a, a.pseudoV_, a.pseudoW_);
+      if (b) maskFrozen(*b, b->pseudoV_, b->pseudoW_);
     }
   }
 }
@@ -614,25 +621,9 @@ void PhysicsWorld::findPairs() {
       const bool dynamicC = c->body_ && !c->body_->isKinematic_;
       const bool dynamicO = o->body_ && !o->body_->isKinematic_;
       if (!dynamicC && !dynamicO) continue;
-      geom::Manifold m;
-      if (!geom::collide(c->shape_, o->shape_, contactOffset_, &m) || m.count == 0) continue;
-      // The four deepest points.
-      while (m.count > 4) {
-        int shallowest = 0;
-        for (int k = 1; k < m.count; ++k)
-          if (m.separations[k] > m.separations[shallowest]) shallowest = k;
-        m.points[shallowest] = m.points[m.count - 1];
-        m.separations[shallowest] = m.separations[m.count - 1];
-        --m.count;
-      }
-      PairContact pc;
-      pc.normal = m.normal;
-      pc.count = m.count;
-      for (int k = 0; k < m.count; ++k) {
-        pc.points[k] = m.points[k];
-        pc.separations[k] = m.separations[k];
-      }
-      pc.relativeVelocity = colliderVelocity(c, m.points[0]) - colliderVelocity(o, m.points[0]);
+      if (!geom::overlaps(c->shape_, o->shape_, contactOffset_)) continue;
+      PairContact pc;  // its points are made when a listener asks for them
+      pc.relativeVelocity = colliderVelocity(c, c->shape_.center) - colliderVelocity(o, o->shape_.center);
       tracker_.found(c, o, PairKind::Collision, pc);
     }
   }
@@ -871,7 +862,7 @@ std::vector<Collider*> PhysicsWorld::overlapBox(const Vec3& center, const Vec3& 
   geom::Shape box;
   box.type = geom::ShapeType::Box;
   box.center = center;
-  box.rotation = glm::normalize(rotation);
+  box.setRotation(rotation);
   box.halfExtents = glm::abs(halfExtents);
   broad_.query(geom::bounds(box), [&](BroadPhaseProxy& p) {
     Collider* c = p.owner;

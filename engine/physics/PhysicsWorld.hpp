@@ -118,22 +118,22 @@ class PhysicsWorld : public Service {
   friend class Rigidbody;
   friend class CharacterController;
 
+  // One contact point, along its normal (0) and two tangents (1, 2): the lever arms and the
+  // spin one unit of impulse gives each body, worked out once per step.
   struct SolverPoint {
-    Vec3 rA{0}, rB{0};
+    Vec3 crossA[3], crossB[3];  // r x d
+    Vec3 spinA[3], spinB[3];    // inverse inertia x (r x d)
+    float mass[3] = {0, 0, 0};
+    float impulse[3] = {0, 0, 0};
     float separation = 0;
-    float normalMass = 0;
-    float tangentMass[2] = {0, 0};
-    float bounce = 0;        // approach speed to reflect (0: none)
-    float normalImpulse = 0;
-    float tangentImpulse[2] = {0, 0};
+    float bounce = 0;  // approach speed to give back (0: none)
     float pseudoImpulse = 0;
   };
   struct SolverContact {
     Rigidbody* a = nullptr;  // dynamic
     Rigidbody* b = nullptr;  // dynamic, or null for static, kinematic and controllers
     Vec3 bVelocity{0};       // of a non-dynamic b (kinematic bodies and controllers)
-    Vec3 normal{0, 1, 0};    // from b to a
-    Vec3 tangent[2];
+    Vec3 dir[3];             // the normal (from b to a) and two tangents
     float friction = 0.6f;
     float restitution = 0;
     int first = 0;

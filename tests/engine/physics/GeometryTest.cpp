@@ -16,7 +16,7 @@ Shape boxShape(const Vec3& c, const Vec3& half, const Vec3& eulerDeg = Vec3(0)) 
   s.type = ShapeType::Box;
   s.center = c;
   s.halfExtents = half;
-  s.rotation = eulerDegrees(eulerDeg);
+  s.setRotation(eulerDegrees(eulerDeg));
   return s;
 }
 Shape sphereShape(const Vec3& c, float r) {

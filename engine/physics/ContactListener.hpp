@@ -22,9 +22,14 @@
 //   onControllerColliderHit    during CharacterController::move, once per solid collider the
 //                              move touched, on the moving controller's object, before move
 //                              returns.
+// Colliders of one object, of one body or of one controller never meet; nor do layers the
+// world was told to ignore (PhysicsWorld::ignoreLayerCollision).
 // A collider that is disabled, deactivated or destroyed ends its contacts at once: the Exit
-// calls are made while it is being switched off (the collider is still valid during them).
-// Each Enter is matched by exactly one Exit, on each side.
+// calls are made while it is being switched off (the collider is still valid during them; a
+// destroy at the end of the frame ends them then). Each Enter is matched by exactly one Exit,
+// on each side and for each component that had the Enter; a contact that ends because the
+// rules stop applying (a body removed, a trigger made solid, layers ignored) ends at the next
+// step. Solid contact points are worked out only when some listener receives them.
 #include "engine/physics/PhysicsTypes.hpp"
 
 namespace engine {

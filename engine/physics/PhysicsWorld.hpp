@@ -11,7 +11,12 @@
 //      trigger and collision Enter/Stay/Exit calls are made after all of the above (see
 //      ContactListener).
 // Character controllers move when the game calls CharacterController::move (usually from
-// fixedUpdate); the triggers they pass report at the next step's contact pass.
+// fixedUpdate); the solids they may run into are placed where their transforms stand at
+// that moment, and the triggers they pass report at the next step's contact pass.
+//
+// What belongs together: a collider belongs to the nearest rigid body on its object or its
+// parents, else to the nearest character controller there (the controller's own capsule
+// included). Colliders of one object, one body or one controller never meet each other.
 //
 // Queries see the colliders as the last sync placed them, plus at once every collider that
 // was enabled, changed its shape, or was moved by a controller or a rigid body call since.

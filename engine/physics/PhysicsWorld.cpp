@@ -169,7 +169,8 @@ void PhysicsWorld::removeBody(Rigidbody* b, bool quiet) {
 }
 
 void PhysicsWorld::bodyMoved(Rigidbody* b) {
-  for (Collider* c : b->colliders_) syncCollider(c);
+  // By index: a collider found under another parent may leave the list while it is synced.
+  for (size_t i = 0; i < b->colliders_.size(); ++i) syncCollider(b->colliders_[i]);
 }
 
 void PhysicsWorld::controllerMoved(Collider* c) {
@@ -578,7 +579,7 @@ void PhysicsWorld::integratePositions(float dt) {
     b->lastRotation_ = o.rotation();
     b->rotWorld_ = b->lastRotation_;
     b->comWorld_ = b->lastPosition_ + b->rotWorld_ * b->localCom_;
-    for (Collider* c : b->colliders_) syncCollider(c);
+    bodyMoved(b);
   }
 }
 

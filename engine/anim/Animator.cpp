@@ -235,19 +235,21 @@ bool Animator::exitReached(const AnimatorTransition& t, const Playback& p, const
   if (len < Timeline::kMinLength) return true;
   const double n0 = w.from / len, n1 = w.to / len;
   const double e = t.exitTime;
+  // Playback is a sum of float frame times: as for events, a step that ends within
+  // kTimeEpsilon of the exit point has reached it, and the next step starts past it.
+  const double tol = Timeline::kTimeEpsilon / len;
   if (stateOf(p).loop && e < 1.0) {
-    // The exit point comes round in every loop: was one of them passed in this step?
+    // The exit point comes round in every loop: was one of them passed in this step? c is the
+    // first one after the step's start (or at it, on the first step of the state).
     if (n1 == n0) return false;
     if (n1 > n0) {
-      double c = std::ceil(n0 - e) + e;
-      if (c == n0 && !w.includeFrom) c += 1.0;
-      return c <= n1;
+      const double c = w.includeFrom ? std::ceil(n0 - tol - e) + e : std::floor(n0 + tol - e) + 1.0 + e;
+      return c <= n1 + tol;
     }
-    double c = std::floor(n0 - e) + e;
-    if (c == n0 && !w.includeFrom) c -= 1.0;
-    return c >= n1;
+    const double c = w.includeFrom ? std::floor(n0 + tol - e) + e : std::ceil(n0 - tol - e) - 1.0 + e;
+    return c >= n1 - tol;
   }
-  return n1 >= e;
+  return n1 + tol >= e;
 }
 
 void Animator::evaluateTransitions(const Window& w) {

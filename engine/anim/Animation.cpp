@@ -178,11 +178,22 @@ void Animation::advance(float dt) {
     if (!s->playing) continue;
     const double len = s->length();
     const double from = s->time;
-    double to = from + double(dt) * speed_ * s->speed;
+    const double step = double(dt) * speed_ * s->speed;
+    double to = from + step;
     bool ends = false;
+    // A clip that takes no time plays as one instant: its first step reaches its end.
+    const bool instant = len < Timeline::kMinLength && step != 0.0;
     if (s->wrapMode == WrapMode::Once) {
-      to = std::clamp(to, 0.0, len);
-      ends = to != from ? (to > from ? to >= len : to <= 0.0) : false;
+      if (instant) {
+        to = 0.0;
+        ends = true;
+      } else {
+        to = std::clamp(to, 0.0, len);
+        // Float frame times add up to a hair short of an end: that close counts as there.
+        if (to > from && to >= len - Timeline::kTimeEpsilon) to = len;
+        if (to < from && to <= Timeline::kTimeEpsilon) to = 0.0;
+        ends = to != from ? (to > from ? to >= len : to <= 0.0) : false;
+      }
     }
     s->time = to;
     if (s->fadeRate_ > 0.0f && dt > 0.0f) {
@@ -194,7 +205,7 @@ void Animation::advance(float dt) {
         if (s->fadeTarget_ == 0.0f) ends = true;  // faded out
       }
     }
-    const bool moved = to != from;
+    const bool moved = to != from || instant;
     steps_.push_back(StepWindow{s, s->generation_, from, to, moved && s->fresh_, ends});
     if (moved) s->fresh_ = false;
   }

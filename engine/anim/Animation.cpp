@@ -125,17 +125,19 @@ void Animation::stop(std::string_view name) {
 }
 
 void Animation::rewind() {
-  for (auto& s : states_) {
-    s->time = 0.0;
-    s->fresh_ = true;
-  }
+  for (auto& s : states_) restart(*s);
 }
 
 void Animation::rewind(std::string_view name) {
-  if (auto s = find(name)) {
-    s->time = 0.0;
-    s->fresh_ = true;
-  }
+  if (auto s = find(name)) restart(*s);
+}
+
+void Animation::restart(AnimationState& s) {
+  // A new playback: what the current frame's step had passed (its events, its end) no longer
+  // applies, which matters when an event handler rewinds.
+  if (s.playing) ++s.generation_;
+  s.time = 0.0;
+  s.fresh_ = true;
 }
 
 bool Animation::isPlaying() const {

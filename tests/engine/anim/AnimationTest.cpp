@@ -243,4 +243,35 @@ TEST(Animation, ClipWithoutLengthPlaysOnceAndEnds) {
   EXPECT_EQ(p.receiver->calls.size(), 1u);
 }
 
+// An end event that rewinds its clip starts it over instead of letting it stop.
+TEST(Animation, EndEventThatRewindsKeepsTheClipPlaying) {
+  HeadlessApp app;
+  Object* o = Object::create("Wheel");
+  auto* a = o->addComponent<Animation>();
+  struct Rewinder : Component {
+    Animation* a = nullptr;
+    int ends = 0;
+    bool onMessage(const Message& m) override {
+      if (m.name != "Round") return false;
+      ++ends;
+      a->rewind("Turn");
+      return true;
+    }
+  };
+  auto* w = o->addComponent<Rewinder>();
+  w->a = a;
+  auto c = slide("Turn", 0, 1);
+  c->setLength(0.5f);
+  c->addEvent(0.5f, "Round");
+  a->addClip(c);
+  a->play("Turn");
+  app.steps(2, 0.25);
+  EXPECT_EQ(w->ends, 1);
+  EXPECT_TRUE(a->isPlaying("Turn"));
+  app.step(0.25);
+  EXPECT_NEAR(o->localPosition().x, 0.25f, 1e-5);
+  app.step(0.25);
+  EXPECT_EQ(w->ends, 2);
+}
+
 }  // namespace

@@ -15,7 +15,7 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
   controller_ = std::move(controller);
   anyState_.clear();
   fromState_.clear();
-  events_.clear();
+  events_.reset();
   if (!controller_) {
     values_.clear();
     current_ = next_ = Playback{};
@@ -25,13 +25,14 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
   }
   const auto& states = controller_->states();
   fromState_.resize(states.size());
-  events_.resize(states.size());
+  auto events = std::make_shared<StateEvents>(states.size());
   for (size_t i = 0; i < states.size(); ++i) {
-    auto& ev = events_[i];
+    auto& ev = (*events)[i];
     ev = states[i].events;
     if (states[i].clip) ev.insert(ev.end(), states[i].clip->events().begin(), states[i].clip->events().end());
     std::stable_sort(ev.begin(), ev.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   }
+  events_ = std::move(events);
   for (const AnimatorTransition& t : controller_->transitions()) {
     Resolved r{&t, t.from.empty() ? -1 : controller_->stateIndex(t.from), controller_->stateIndex(t.to), {}};
     if (r.to < 0 || (!t.from.empty() && r.from < 0)) {
@@ -191,7 +192,8 @@ Animator::Window Animator::advance(Playback& p, double dt) {
 }
 
 bool Animator::fireEvents(const Playback& p, const Window& w, std::uint64_t generation) {
-  const auto& events = events_[size_t(p.state)];
+  const std::shared_ptr<const StateEvents> keep = events_;
+  const auto& events = (*keep)[size_t(p.state)];
   if (events.empty()) return true;
   Handle<Component> self(this);
   return timelineOf(p).forEachEvent(events, w.from, w.to, w.includeFrom, [&](const AnimationEvent& e) {

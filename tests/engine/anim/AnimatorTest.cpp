@@ -444,3 +444,33 @@ TEST(Animator, ExitTimeReachedByShortFramesIsTakenOnThatFrame) {
     EXPECT_EQ(current(a), "B") << r.name;
   }
 }
+
+// A handler may hand the animator another controller in the middle of an event.
+TEST(Animator, EventHandlerMaySwapTheController) {
+  HeadlessApp app;
+  auto outfit = [](const std::string& state, const std::string& event) {
+    auto c = std::make_shared<AnimatorController>();
+    c->addState({.name = state, .length = 1.0f, .loop = true, .events = {{0.1f, event}}});
+    return c;
+  };
+  Object* o = Object::create("Cat");
+  auto* a = o->addComponent<Animator>();
+  struct Dresser : Component {
+    Animator* a = nullptr;
+    std::shared_ptr<AnimatorController> next;
+    bool onMessage(const Message& m) override {
+      if (m.name == "ChangeOutfit") a->setController(std::move(next));
+      return true;
+    }
+  };
+  auto* d = o->addComponent<Dresser>();
+  auto* r = o->addComponent<Receiver>();  // hears the message after the swap
+  d->a = a;
+  d->next = outfit("Dressed", "Dressed");
+  a->setController(outfit("Plain", "ChangeOutfit"));
+  app.step(0.2);
+  EXPECT_EQ(r->calls, (std::vector<std::string>{"ChangeOutfit"}));
+  EXPECT_EQ(current(a), "Dressed");
+  app.steps(5, 0.2);
+  EXPECT_EQ(r->count("Dressed"), 1);
+}

@@ -125,17 +125,19 @@ void Animation::stop(std::string_view name) {
 }
 
 void Animation::rewind() {
-  for (auto& s : states_) {
-    s->time = 0.0;
-    s->fresh_ = true;
-  }
+  for (auto& s : states_) restart(*s);
 }
 
 void Animation::rewind(std::string_view name) {
-  if (auto s = find(name)) {
-    s->time = 0.0;
-    s->fresh_ = true;
-  }
+  if (auto s = find(name)) restart(*s);
+}
+
+void Animation::restart(AnimationState& s) {
+  // A new playback: what the current frame's step had passed (its events, its end) no longer
+  // applies, which matters when an event handler rewinds.
+  if (s.playing) ++s.generation_;
+  s.time = 0.0;
+  s.fresh_ = true;
 }
 
 bool Animation::isPlaying() const {
@@ -178,11 +180,22 @@ void Animation::advance(float dt) {
     if (!s->playing) continue;
     const double len = s->length();
     const double from = s->time;
-    double to = from + double(dt) * speed_ * s->speed;
+    const double step = double(dt) * speed_ * s->speed;
+    double to = from + step;
     bool ends = false;
+    // A clip that takes no time plays as one instant: its first step reaches its end.
+    const bool instant = len < Timeline::kMinLength && step != 0.0;
     if (s->wrapMode == WrapMode::Once) {
-      to = std::clamp(to, 0.0, len);
-      ends = to != from ? (to > from ? to >= len : to <= 0.0) : false;
+      if (instant) {
+        to = 0.0;
+        ends = true;
+      } else {
+        to = std::clamp(to, 0.0, len);
+        // Float frame times add up to a hair short of an end: that close counts as there.
+        if (to > from && to >= len - Timeline::kTimeEpsilon) to = len;
+        if (to < from && to <= Timeline::kTimeEpsilon) to = 0.0;
+        ends = to != from ? (to > from ? to >= len : to <= 0.0) : false;
+      }
     }
     s->time = to;
     if (s->fadeRate_ > 0.0f && dt > 0.0f) {
@@ -194,7 +207,7 @@ void Animation::advance(float dt) {
         if (s->fadeTarget_ == 0.0f) ends = true;  // faded out
       }
     }
-    const bool moved = to != from;
+    const bool moved = to != from || instant;
     steps_.push_back(StepWindow{s, s->generation_, from, to, moved && s->fresh_, ends});
     if (moved) s->fresh_ = false;
   }

@@ -87,6 +87,7 @@ class Animation : public Component {
   std::shared_ptr<AnimationState> find(std::string_view name) const;
   void start(AnimationState& s, float weight);
   void halt(AnimationState& s);
+  void restart(AnimationState& s);
   void advance(float dt);
 
   struct StepWindow {

@@ -15,7 +15,7 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
   controller_ = std::move(controller);
   anyState_.clear();
   fromState_.clear();
-  events_.clear();
+  events_.reset();
   if (!controller_) {
     values_.clear();
     current_ = next_ = Playback{};
@@ -25,13 +25,14 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
   }
   const auto& states = controller_->states();
   fromState_.resize(states.size());
-  events_.resize(states.size());
+  auto events = std::make_shared<StateEvents>(states.size());
   for (size_t i = 0; i < states.size(); ++i) {
-    auto& ev = events_[i];
+    auto& ev = (*events)[i];
     ev = states[i].events;
     if (states[i].clip) ev.insert(ev.end(), states[i].clip->events().begin(), states[i].clip->events().end());
     std::stable_sort(ev.begin(), ev.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   }
+  events_ = std::move(events);
   for (const AnimatorTransition& t : controller_->transitions()) {
     Resolved r{&t, t.from.empty() ? -1 : controller_->stateIndex(t.from), controller_->stateIndex(t.to), {}};
     if (r.to < 0 || (!t.from.empty() && r.from < 0)) {
@@ -191,7 +192,8 @@ Animator::Window Animator::advance(Playback& p, double dt) {
 }
 
 bool Animator::fireEvents(const Playback& p, const Window& w, std::uint64_t generation) {
-  const auto& events = events_[size_t(p.state)];
+  const std::shared_ptr<const StateEvents> keep = events_;
+  const auto& events = (*keep)[size_t(p.state)];
   if (events.empty()) return true;
   Handle<Component> self(this);
   return timelineOf(p).forEachEvent(events, w.from, w.to, w.includeFrom, [&](const AnimationEvent& e) {
@@ -235,19 +237,21 @@ bool Animator::exitReached(const AnimatorTransition& t, const Playback& p, const
   if (len < Timeline::kMinLength) return true;
   const double n0 = w.from / len, n1 = w.to / len;
   const double e = t.exitTime;
+  // Playback is a sum of float frame times: as for events, a step that ends within
+  // kTimeEpsilon of the exit point has reached it, and the next step starts past it.
+  const double tol = Timeline::kTimeEpsilon / len;
   if (stateOf(p).loop && e < 1.0) {
-    // The exit point comes round in every loop: was one of them passed in this step?
+    // The exit point comes round in every loop: was one of them passed in this step? c is the
+    // first one after the step's start (or at it, on the first step of the state).
     if (n1 == n0) return false;
     if (n1 > n0) {
-      double c = std::ceil(n0 - e) + e;
-      if (c == n0 && !w.includeFrom) c += 1.0;
-      return c <= n1;
+      const double c = w.includeFrom ? std::ceil(n0 - tol - e) + e : std::floor(n0 + tol - e) + 1.0 + e;
+      return c <= n1 + tol;
     }
-    double c = std::floor(n0 - e) + e;
-    if (c == n0 && !w.includeFrom) c -= 1.0;
-    return c >= n1;
+    const double c = w.includeFrom ? std::floor(n0 + tol - e) + e : std::ceil(n0 - tol - e) - 1.0 + e;
+    return c >= n1 - tol;
   }
-  return n1 >= e;
+  return n1 + tol >= e;
 }
 
 void Animator::evaluateTransitions(const Window& w) {

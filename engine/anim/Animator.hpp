@@ -117,7 +117,10 @@ class Animator : public Component {
   std::vector<Value> values_;
   std::vector<Resolved> anyState_;
   std::vector<std::vector<Resolved>> fromState_;
-  std::vector<std::vector<AnimationEvent>> events_;  // per state: its events and its clip's, by time
+  // Per state: its events and its clip's, by time. Shared so that a handler that gives the
+  // animator another controller does not pull the events being sent from under the sending.
+  using StateEvents = std::vector<std::vector<AnimationEvent>>;
+  std::shared_ptr<const StateEvents> events_;
   Playback current_, next_;
   bool inTransition_ = false;
   double transitionTime_ = 0.0;

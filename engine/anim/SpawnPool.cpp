@@ -25,6 +25,24 @@ void SpawnPool::forgetDead() {
     std::erase_if(list, [](const Handle<Object>& h) { return !h || h->destroyQueued(); });
 }
 
+void SpawnPool::track(Object* instance, const std::string& templateName) {
+  if (auto it = spawned_.find(instance); it != spawned_.end()) {  // a dead one's old address
+    it->second = Spawned{instance, templateName, nextOrder_++};
+    return;
+  }
+  if (spareEntries_.empty()) {
+    spawned_.emplace(instance, Spawned{instance, templateName, nextOrder_++});
+    return;
+  }
+  auto entry = std::move(spareEntries_.back());
+  spareEntries_.pop_back();
+  entry.key() = instance;
+  entry.mapped().object = instance;
+  entry.mapped().templateName = templateName;
+  entry.mapped().order = nextOrder_++;
+  spawned_.insert(std::move(entry));
+}
+
 Object* SpawnPool::spawn(const Template& tpl, const Vec3& position, const Quat& rotation, Object* parent) {
   forgetDead();
   auto& list = freeList(tpl.name);
@@ -41,13 +59,13 @@ Object* SpawnPool::spawn(const Template& tpl, const Vec3& position, const Quat& 
     o->setPosition(position);
     o->setRotation(rotation);
     // Counted as spawned before it wakes up, so its onEnable may already return it.
-    spawned_[o] = Spawned{h, tpl.name, nextOrder_++};
+    track(o, tpl.name);
     o->setActive(true);
   } else {
     o = instantiate(tpl, position, rotation, parent);
     if (!o) return nullptr;
     h = o;
-    spawned_[o] = Spawned{h, tpl.name, nextOrder_++};
+    track(o, tpl.name);
     o->setActive(true);  // a template may build its root switched off
   }
   return h.get();
@@ -60,13 +78,14 @@ bool SpawnPool::despawn(Object* instance) {
     logWarning("Pool '" + name_ + "': '" + instance->name() + "' is not a spawned instance; not returned");
     return false;
   }
-  const std::string templateName = std::move(it->second.templateName);
-  spawned_.erase(it);
+  auto entry = spawned_.extract(it);
   Handle<Object> h(instance);
   instance->setActive(false);  // onDisable may destroy it or even spawn more
-  if (!h || h->destroyQueued()) return true;
-  instance->setParent(root(), false);
-  freeList(templateName).push_back(h);
+  if (h && !h->destroyQueued()) {
+    instance->setParent(root(), false);
+    freeList(entry.mapped().templateName).push_back(h);
+  }
+  spareEntries_.push_back(std::move(entry));
   return true;
 }
 

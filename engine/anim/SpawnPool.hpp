@@ -57,12 +57,16 @@ class SpawnPool {
   };
   std::vector<Handle<Object>>& freeList(const std::string& templateName);
   void forgetDead();
+  void track(Object* instance, const std::string& templateName);
 
   std::string name_;
   Handle<Object> root_;
   std::unordered_map<std::string, std::vector<Handle<Object>>> free_;  // by template name
   // By address, so that asking about an object that is already gone never touches it.
   std::unordered_map<const Object*, Spawned> spawned_;
+  // Entries of returned instances, kept for the next spawn: taking and returning go on all
+  // game long and then allocate nothing.
+  std::vector<std::unordered_map<const Object*, Spawned>::node_type> spareEntries_;
   std::uint64_t nextOrder_ = 0;
 };
 

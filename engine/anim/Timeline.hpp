@@ -73,8 +73,11 @@ bool Timeline::forEachEvent(const std::vector<AnimationEvent>& events, double fr
     return true;
   }
 
-  long long k0 = (long long)std::floor(std::min(from, to) / len);
-  long long k1 = (long long)std::floor(std::max(from, to) / len);
+  // The passes the step goes through. Its end takes the tolerance: a step that ends a hair
+  // short of a loop boundary reaches the next pass's start. Its start does not: a playback
+  // that starts on a boundary starts in the pass it enters, not at the end of the one before.
+  long long k0 = (long long)std::floor((forward ? from : to - eps) / len);
+  long long k1 = (long long)std::floor((forward ? to + eps : from) / len);
   if (k1 - k0 > kMaxPasses) {  // an absurd step: only the passes nearest its end count
     if (forward)
       k0 = k1 - kMaxPasses;
@@ -90,6 +93,9 @@ bool Timeline::forEachEvent(const std::vector<AnimationEvent>& events, double fr
     for (size_t j = 0; j < n; ++j) {
       const AnimationEvent& e = events[ascending ? j : n - 1 - j];
       const double t = clampTime(e.time);
+      // A ping-pong turns on the events at its ends: each pass passes them once, so they
+      // count for the pass that begins there, not also for the one that ends there.
+      if (wrap == WrapMode::PingPong && t == (reversed ? 0.0 : len)) continue;
       if (inWindow(reversed ? base + (len - t) : base + t) && !fire(e)) return false;
     }
   }

@@ -200,3 +200,78 @@ TEST(Animation, EventHandlerMayStopThePlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frame times are floats: 0.02 s frames add up to a hair under a clip's length. The clip still
+// ends, on its last pose, on the frame that reaches its end.
+TEST(Animation, OnceClipEndsOnTheFrameThatReachesItsEnd) {
+  HeadlessApp app;
+  Player p = makePlayer();
+  auto c = slide("Tip", 0, 1);
+  c->setLength(0.5f);
+  c->addEvent(0.5f, "Tipped");
+  p.animation->addClip(c);
+  p.animation->play("Tip");
+  app.steps(24, 0.02);
+  EXPECT_TRUE(p.animation->isPlaying());
+  app.step(0.02);
+  EXPECT_EQ(p.receiver->count("Tipped"), 1);
+  EXPECT_FALSE(p.animation->isPlaying());
+  EXPECT_NEAR(p.object->localPosition().x, 0.5f, 1e-6);
+}
+
+// A clip that takes no time (one pose) sends its events and ends on its first frame.
+TEST(Animation, ClipWithoutLengthPlaysOnceAndEnds) {
+  HeadlessApp app;
+  Player p = makePlayer();
+  auto c = std::make_shared<AnimationClip>("Pose");
+  c->setCurve("", ClipProperty::LocalPosition, 1, AnimationCurve({{0.0f, 3.0f}}));
+  c->addEvent(0.0f, "Posed");
+  p.animation->addClip(c);
+  p.animation->play("Pose");
+  Time::setTimeScale(0.0f);
+  app.step(0.1);  // game time stands still: so does the clip
+  EXPECT_TRUE(p.animation->isPlaying());
+  EXPECT_TRUE(p.receiver->calls.empty());
+  Time::setTimeScale(1.0f);
+  app.step(0.1);
+  EXPECT_EQ(p.receiver->calls, (std::vector<std::string>{"Posed"}));
+  EXPECT_FLOAT_EQ(p.object->localPosition().y, 3.0f);
+  EXPECT_FALSE(p.animation->isPlaying());
+  app.steps(3, 0.1);
+  EXPECT_EQ(p.receiver->calls.size(), 1u);
+}
+
+// An end event that rewinds its clip starts it over instead of letting it stop.
+TEST(Animation, EndEventThatRewindsKeepsTheClipPlaying) {
+  HeadlessApp app;
+  Object* o = Object::create("Wheel");
+  auto* a = o->addComponent<Animation>();
+  struct Rewinder : Component {
+    Animation* a = nullptr;
+    int ends = 0;
+    bool onMessage(const Message& m) override {
+      if (m.name != "Round") return false;
+      ++ends;
+      a->rewind("Turn");
+      return true;
+    }
+  };
+  auto* w = o->addComponent<Rewinder>();
+  w->a = a;
+  auto c = slide("Turn", 0, 1);
+  c->setLength(0.5f);
+  c->addEvent(0.5f, "Round");
+  a->addClip(c);
+  a->play("Turn");
+  app.steps(2, 0.25);
+  EXPECT_EQ(w->ends, 1);
+  EXPECT_TRUE(a->isPlaying("Turn"));
+  app.step(0.25);
+  EXPECT_NEAR(o->localPosition().x, 0.25f, 1e-5);
+  app.step(0.25);
+  EXPECT_EQ(w->ends, 2);
+}
+
+}  // namespace

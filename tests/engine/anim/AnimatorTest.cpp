@@ -388,3 +388,89 @@ TEST(Animator, EventHandlerThatChangesStateEndsTheFrameEarly) {
 }
 
 }  // namespace
+
+// Frame times are floats: 0.02 s frames add up to a hair under a state's length. A state's end
+// and its loops still come on the frame that reaches them.
+TEST(Animator, ShortFramesReachStateEndsAndLoopsOnTime) {
+  HeadlessApp app;
+  auto c = std::make_shared<AnimatorController>();
+  c->addParameter(trigger("JumpStart"));
+  c->addState({.name = "Run", .length = 0.5f, .loop = true, .events = {{0.0f, "Step"}}});
+  c->addState({.name = "Jump", .length = 0.5f, .events = {{0.5f, "Land"}}});
+  c->addTransition({.from = "Run", .to = "Jump", .conditions = {{"JumpStart"}}});
+  c->addTransition({.from = "Jump", .to = "Run", .hasExitTime = true, .exitTime = 1.0f});
+  Receiver* r = nullptr;
+  Animator* a = animate(c, &r);
+  app.steps(49, 0.02);  // the loop starts at 0 and 0.5
+  EXPECT_EQ(r->count("Step"), 2);
+  app.step(0.02);  // ... and at 1
+  EXPECT_EQ(r->count("Step"), 3);
+
+  a->setTrigger("JumpStart");
+  app.step(0.02);
+  ASSERT_EQ(current(a), "Jump");
+  app.steps(24, 0.02);
+  EXPECT_EQ(current(a), "Jump");
+  EXPECT_EQ(r->count("Land"), 0);
+  app.step(0.02);  // the 25th frame in the jump ends it
+  EXPECT_EQ(r->count("Land"), 1);
+  EXPECT_EQ(current(a), "Run");
+}
+
+// Exit times reached by 0.02 s frames: taken on the frame that reaches them, not one later.
+TEST(Animator, ExitTimeReachedByShortFramesIsTakenOnThatFrame) {
+  struct Row {
+    const char* name;
+    float length;
+    bool loop;
+    float exitTime;
+    int frames;  // of 0.02 s until the exit point
+  } rows[] = {
+      {"end of a state", 0.5f, false, 1.0f, 25},
+      {"middle of a state", 1.0f, false, 0.5f, 25},
+      {"middle of the first loop", 1.0f, true, 0.5f, 25},
+      {"end of the first loop", 0.5f, true, 1.0f, 25},
+  };
+  for (const Row& r : rows) {
+    HeadlessApp app;
+    auto c = std::make_shared<AnimatorController>();
+    c->addState({.name = "A", .length = r.length, .loop = r.loop});
+    c->addState({.name = "B", .length = 1.0f, .loop = true});
+    c->addTransition({.from = "A", .to = "B", .hasExitTime = true, .exitTime = r.exitTime});
+    Animator* a = animate(c);
+    app.steps(r.frames - 1, 0.02);
+    EXPECT_EQ(current(a), "A") << r.name;
+    app.step(0.02);
+    EXPECT_EQ(current(a), "B") << r.name;
+  }
+}
+
+// A handler may hand the animator another controller in the middle of an event.
+TEST(Animator, EventHandlerMaySwapTheController) {
+  HeadlessApp app;
+  auto outfit = [](const std::string& state, const std::string& event) {
+    auto c = std::make_shared<AnimatorController>();
+    c->addState({.name = state, .length = 1.0f, .loop = true, .events = {{0.1f, event}}});
+    return c;
+  };
+  Object* o = Object::create("Cat");
+  auto* a = o->addComponent<Animator>();
+  struct Dresser : Component {
+    Animator* a = nullptr;
+    std::shared_ptr<AnimatorController> next;
+    bool onMessage(const Message& m) override {
+      if (m.name == "ChangeOutfit") a->setController(std::move(next));
+      return true;
+    }
+  };
+  auto* d = o->addComponent<Dresser>();
+  auto* r = o->addComponent<Receiver>();  // hears the message after the swap
+  d->a = a;
+  d->next = outfit("Dressed", "Dressed");
+  a->setController(outfit("Plain", "ChangeOutfit"));
+  app.step(0.2);
+  EXPECT_EQ(r->calls, (std::vector<std::string>{"ChangeOutfit"}));
+  EXPECT_EQ(current(a), "Dressed");
+  app.steps(5, 0.2);
+  EXPECT_EQ(r->count("Dressed"), 1);
+}

@@ -90,6 +90,42 @@ TEST(Timeline, EventsFireOncePerPass) {
   }
 }
 
+// Playback is a sum of float frame times, so a step may end a hair short of (or past) a loop
+// boundary or a ping-pong turn. Events at the boundary still fire exactly once over the steps.
+TEST(Timeline, EventsAtBoundariesFireOnceOverSeveralSteps) {
+  const std::vector<AnimationEvent> events = {{0.0f, "Start"}, {0.1f, "Step"}, {0.25f, "End"}};
+  struct Row {
+    const char* name;
+    WrapMode wrap;
+    std::vector<double> points;  // playback at the start and after each step
+    std::vector<std::string> fired;
+    bool fromStart = false;  // the first step is the first after a start (includes its start)
+  } rows[] = {
+      {"loop started", WrapMode::Loop, {0.0, 0.05}, {"Start"}, true},
+      {"ping-pong started", WrapMode::PingPong, {0.0, 0.05}, {"Start"}, true},
+      {"loop started at its end", WrapMode::Loop, {0.25, 0.3}, {"Start"}, true},
+      {"loop reached exactly", WrapMode::Loop, {0.2, 0.25, 0.3}, {"End", "Start"}},
+      {"loop reached a hair short", WrapMode::Loop, {0.2, 0.25 - 4e-7, 0.3}, {"End", "Start"}},
+      {"loop reached a hair past", WrapMode::Loop, {0.2, 0.25 + 4e-7, 0.3}, {"End", "Start"}},
+      {"loop backwards a hair short", WrapMode::Loop, {0.3, 0.25 + 4e-7, 0.2}, {"Start", "End"}},
+      {"ping-pong turns at the end", WrapMode::PingPong, {0.2, 0.3}, {"End"}},
+      {"ping-pong turns at the end, a hair short", WrapMode::PingPong, {0.2, 0.25 - 4e-7, 0.3}, {"End"}},
+      {"ping-pong turns at the start", WrapMode::PingPong, {0.45, 0.55}, {"Start"}},
+      {"ping-pong over a whole back and forth", WrapMode::PingPong, {0.05, 0.55},
+       {"Step", "End", "Step", "Start"}},
+  };
+  for (const Row& r : rows) {
+    std::vector<std::string> fired;
+    for (size_t i = 1; i < r.points.size(); ++i)
+      Timeline{0.25, r.wrap}.forEachEvent(events, r.points[i - 1], r.points[i], r.fromStart && i == 1,
+                                          [&](const AnimationEvent& e) {
+        fired.push_back(e.method);
+        return true;
+      });
+    EXPECT_EQ(fired, r.fired) << r.name;
+  }
+}
+
 TEST(Timeline, FiringStopsWhenTheHandlerSaysSo) {
   const std::vector<AnimationEvent> events = {{0.1f, "A"}, {0.2f, "B"}};
   int calls = 0;

@@ -172,3 +172,44 @@ TEST(Pools, PoolOutlivesItsRootObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The boat scene fills its pool when it is built; leaving it and coming back takes the old
+// copies with the old scene and makes new ones.
+TEST(Pools, SceneLoadTakesTheCopiesAndThePoolStartsAfresh) {
+  HeadlessApp app;
+  Counts counts;
+  const Template ring = pickupTemplate("Ring", &counts);
+  std::vector<Handle<Object>> spawned;
+  app.scenes().registerScene("Boat", 0, [&] {
+    Pools& pools = Pools::current();
+    const size_t first = spawned.size();
+    for (int i = 0; i < 3; ++i) spawned.emplace_back(pools.spawn("Rings", ring, Vec3(float(i), 0, 0)));
+    pools.despawn("Rings", spawned[first].get());
+  });
+  app.scenes().registerScene("Menu", 1, [] {});
+  app.scenes().loadScene("Boat");
+  app.step();
+  ASSERT_EQ(spawned.size(), 3u);
+  app.scenes().loadScene("Menu");
+  app.step();
+  for (const auto& h : spawned) EXPECT_FALSE(h) << "went with the boat scene";
+  SpawnPool& pool = Pools::current().pool("Rings");
+  EXPECT_EQ(pool.spawnedCount(), 0u);
+  EXPECT_EQ(pool.freeCount("Ring"), 0u);
+
+  app.scenes().loadScene("Boat");
+  app.step();
+  ASSERT_EQ(spawned.size(), 6u);
+  for (size_t i = 3; i < 6; ++i) {
+    ASSERT_TRUE(spawned[i]);
+    EXPECT_EQ(spawned[i]->sceneId(), app.scenes().activeScene().id);
+  }
+  EXPECT_FALSE(spawned[3]->activeSelf());  // returned to the new root
+  EXPECT_EQ(spawned[3]->parent(), pool.root());
+  EXPECT_TRUE(pool.isSpawned(spawned[4].get()));
+  EXPECT_EQ(pool.spawn(ring, Vec3(0)), spawned[3].get());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SmallList.hpp"
 #include "engine/core/World.hpp"
 
 namespace engine {
@@ -162,9 +163,8 @@ bool Object::sendMessage(std::string_view method, MessageArg arg, bool requireRe
   if (activeInHierarchy() && !dead()) {
     const Message m{method, std::move(arg)};
     // Handlers may add or remove components: walk handles taken before the first call.
-    std::vector<Handle<Component>> targets;
-    targets.reserve(components_.size());
-    for (const auto& c : components_) targets.emplace_back(c.get());
+    SmallList<Handle<Component>, 8> targets;
+    for (const auto& c : components_) targets.push_back(c.get());
     for (const auto& h : targets)
       if (Component* c = h.get()) handled = c->onMessage(m) || handled;
   }

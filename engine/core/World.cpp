@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SmallList.hpp"
 
 namespace engine {
 
@@ -79,7 +80,8 @@ void World::disableComponent(Component* c) {
 void World::activateTree(Object* o) {
   if (o->pendingWake_ || o->dead() || !o->activeInHierarchy()) return;
   for (size_t i = 0; i < o->components_.size(); ++i) wakeComponent(o->components_[i].get());
-  std::vector<Handle<Object>> kids(o->children_.begin(), o->children_.end());
+  SmallList<Handle<Object>, 8> kids;
+  for (Object* k : o->children_) kids.push_back(k);
   for (auto& h : kids)
     if (Object* k = h.get(); k && k->activeSelf_ && k->parent_ == o) activateTree(k);
 }
@@ -90,7 +92,8 @@ void World::deactivateTree(Object* o) {
     disableComponent(c);
     c->stopAllRoutines();
   }
-  std::vector<Handle<Object>> kids(o->children_.begin(), o->children_.end());
+  SmallList<Handle<Object>, 8> kids;
+  for (Object* k : o->children_) kids.push_back(k);
   for (auto& h : kids)
     if (Object* k = h.get(); k && k->activeSelf_ && k->parent_ == o) deactivateTree(k);
 }

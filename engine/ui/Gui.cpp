@@ -89,6 +89,12 @@ void Gui::runPass(DrawList2D& out) {
   recording_.clear();
   passQuads_.clear();
   pressTaken_ = false;
+  // The held control's press ends now; a press in the same frame is a new one.
+  releasing_ = hot_ && pointer_.released;
+  releaseSlot_ = hotSlot_;
+  releaseGeneration_ = hotGeneration_;
+  releaseIndex_ = hotIndex_;
+  if (pointer_.released) hot_ = false;
   Gui* outer = active_;
   active_ = this;
   for (size_t rank = 0; rank < calls_.size(); ++rank) {
@@ -108,7 +114,7 @@ void Gui::runPass(DrawList2D& out) {
   }
   active_ = outer;
   owner_ = nullptr;
-  if (pointer_.released || !pointer_.down) hot_ = false;  // the hot control has had its release
+  if (!pointer_.down) hot_ = false;
 
   // Back to front: highest depth first; at equal depth the component called later (further
   // back) first; within a component, in drawing order.
@@ -332,11 +338,11 @@ bool Gui::control(const Rect& rect, bool& held) {
   held = false;
   if (!havePointer_) return false;
   const bool isHot = hot_ && hotSlot_ == ownerSlot_ && hotGeneration_ == ownerGeneration_ && hotIndex_ == index;
-  bool inside = false;
-  if (enabled_ && std::fabs(glm::determinant(matrix_)) > 1e-12f) {
-    const Vec2 local = apply(glm::inverse(matrix_), pointer_.position);
-    inside = rect.contains(local);
-  }
+  const bool usable = enabled_ && std::fabs(glm::determinant(matrix_)) > 1e-12f;
+  auto over = [&](Vec2 p) { return usable && rect.contains(apply(glm::inverse(matrix_), p)); };
+  const bool inside = over(pointer_.position);
+  const bool clicked = releasing_ && releaseSlot_ == ownerSlot_ && releaseGeneration_ == ownerGeneration_ &&
+                       releaseIndex_ == index && over(pointer_.releasePosition);
   if (pointer_.pressed && !pressTaken_ && inside) {
     pressTaken_ = true;
     hot_ = true;
@@ -344,12 +350,10 @@ bool Gui::control(const Rect& rect, bool& held) {
     hotGeneration_ = ownerGeneration_;
     hotIndex_ = index;
     held = true;
-    return false;
+    return clicked;
   }
-  if (!isHot) return false;
-  if (pointer_.released) return inside;
-  held = pointer_.down;
-  return false;
+  held = isHot && pointer_.down;
+  return clicked;
 }
 
 bool Gui::drawButton(GuiKind kind, const Rect& rect, std::string_view s, const Texture* img, const GuiStyle& style) {

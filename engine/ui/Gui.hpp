@@ -206,6 +206,10 @@ class Gui final : public Service {
   bool hot_ = false;
   std::uint32_t hotSlot_ = 0, hotGeneration_ = 0;
   int hotIndex_ = 0;
+  // The control whose press ends in this frame (it reports its click when the pointer is over it).
+  bool releasing_ = false;
+  std::uint32_t releaseSlot_ = 0, releaseGeneration_ = 0;
+  int releaseIndex_ = 0;
 
   std::vector<Call> calls_;
   std::vector<Recorded> recording_;

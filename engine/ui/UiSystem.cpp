@@ -183,19 +183,9 @@ bool UiSystem::route(const Pointer& pointer) {
     Component* c = h.get();
     return c && c->isActiveAndEnabled() ? c : nullptr;
   };
-  if (pointer.pressed) {
-    pressPosition_ = ev.pressPosition = pointer.position;
-    ev.delta = {0, 0};
-    Graphic* g = hit(pointer.position);
-    Component* c = handlerFor(g);
-    pressed_ = c;
-    dragger_ = draggerFor(g);
-    dragging_ = false;
-    if (c) {
-      handler(c)->pointerDown(ev);
-      acted = true;
-    }
-  } else if ((pointer.down || pointer.released) && ev.delta != Vec2(0, 0)) {
+  // The press in progress first, up to its release: the next press may begin in the frame the
+  // last one ends.
+  if (!pointer.pressed && (pointer.down || pointer.released) && ev.delta != Vec2(0, 0)) {
     // A move in the frame of the release still counts before the release.
     if (Component* c = live(pressed_)) {
       handler(c)->pointerDrag(ev);
@@ -215,6 +205,7 @@ bool UiSystem::route(const Pointer& pointer) {
     }
   }
   if (pointer.released) {
+    ev.position = pointer.releasePosition;
     if (Component* d = dragger_.get(); d && dragging_) {
       handler(d)->endDrag(ev);
       acted = true;
@@ -226,7 +217,20 @@ bool UiSystem::route(const Pointer& pointer) {
       auto* h = handler(c);
       h->pointerUp(ev);
       acted = true;
-      if (c->isActiveAndEnabled() && handlerFor(hit(pointer.position)) == c) h->pointerClick(ev);
+      if (c->isActiveAndEnabled() && handlerFor(hit(pointer.releasePosition)) == c) h->pointerClick(ev);
+    }
+  }
+  if (pointer.pressed) {
+    ev.position = pressPosition_ = ev.pressPosition = pointer.position;
+    ev.delta = {0, 0};
+    Graphic* g = hit(pointer.position);
+    Component* c = handlerFor(g);
+    pressed_ = c;
+    dragger_ = draggerFor(g);
+    dragging_ = false;
+    if (c) {
+      handler(c)->pointerDown(ev);
+      acted = true;
     }
   }
   lastPosition_ = pointer.position;

@@ -117,6 +117,30 @@ TEST(Touches, QuickTapIsBeganThenEnded) {
   EXPECT_TRUE(Input::mouseButtonReleased(0));
 }
 
+TEST(Touches, TapsOnBackToBackFramesAreTwoPresses) {
+  // The first tap's release and the second tap's press land in the same frame: the pointer
+  // reports both edges and sits on the new press.
+  HeadlessApp h;
+  Input::get().play(InputScript().tap(0, {50, 60}).tap(1, {50, 60}));
+  struct Row {
+    bool pressed, released, down;
+  } rows[] = {
+      {true, false, true},   // frame 0: first press
+      {true, true, true},    // frame 1: first release and second press
+      {false, true, false},  // frame 2: second release
+      {false, false, false},
+  };
+  for (const Row& r : rows) {
+    h.step();
+    const Pointer p = Input::pointer();
+    EXPECT_EQ(p.pressed, r.pressed) << Time::frameCount();
+    EXPECT_EQ(p.released, r.released) << Time::frameCount();
+    EXPECT_EQ(p.down, r.down) << Time::frameCount();
+    EXPECT_EQ(p.pressed, Input::mouseButtonPressed(0)) << Time::frameCount();
+    EXPECT_EQ(p.released, Input::mouseButtonReleased(0)) << Time::frameCount();
+  }
+}
+
 TEST(Touches, FingerIdsAreReusedInOrder) {
   HeadlessApp h;
   Input::feedTouch(7001, 10, 10, true);

@@ -132,6 +132,30 @@ TEST(Gui, ClickNeedsPressAndReleaseOnTheSameButton) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST(Gui, TapsOnBackToBackFramesEachClick) {
+  // The second tap goes down in the frame the first is released.
+  struct Case {
+    const char* what;
+    InputScript script;
+    int a, b;
+  } cases[] = {
+      {"same button twice", InputScript().tap(0, {150, 150}).tap(1, {150, 150}), 2, 0},
+      {"one button, then the other", InputScript().tap(0, {150, 150}).tap(1, {350, 150}), 1, 1},
+  };
+  for (const Case& c : cases) {
+    uitest::App app;
+    Clicks clicks;
+    drawer([&] {
+      if (Gui::button({100, 100, 100, 100}, "a")) ++clicks.a;
+      if (Gui::button({300, 100, 100, 100}, "b")) ++clicks.b;
+    });
+    app.step();
+    app.play(c.script);
+    EXPECT_EQ(clicks.a, c.a) << c.what;
+    EXPECT_EQ(clicks.b, c.b) << c.what;
+  }
+}
+
 TEST(Gui, DisabledControlLetsThePressThrough) {
   uitest::App app;
   Clicks clicks;

@@ -119,6 +119,31 @@ TEST(UiButton, PressRouting) {
   }
 }
 
+TEST(UiButton, TapsOnBackToBackFramesEachClick) {
+  // The second tap goes down in the frame the first is released.
+  struct Case {
+    const char* what;
+    InputScript script;
+    int a, b;
+  } cases[] = {
+      {"same button twice", InputScript().tap(0, {150, 150}).tap(1, {150, 150}), 2, 0},
+      {"one button, then the other", InputScript().tap(0, {150, 150}).tap(1, {350, 150}), 1, 1},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    Button* a = button(f.canvas, "a", {100, 100, 100, 100});
+    Button* b = button(f.canvas, "b", {300, 100, 100, 100});
+    int as = 0, bs = 0;
+    a->onClick.addListener([&] { ++as; });
+    b->onClick.addListener([&] { ++bs; });
+    f.app.step();
+    f.app.play(c.script);
+    EXPECT_EQ(as, c.a) << c.what;
+    EXPECT_EQ(bs, c.b) << c.what;
+    EXPECT_FALSE(a->isPressed()) << c.what;
+  }
+}
+
 TEST(UiButton, PanelInFrontSwallowsAndTextPassesToItsButton) {
   Fixture f;
   Button* b = button(f.canvas, "play", {100, 100, 200, 100});

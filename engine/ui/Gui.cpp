@@ -110,7 +110,8 @@ void Gui::runPass(DrawList2D& out) {
     enabled_ = true;
     controlIndex_ = 0;
     c->onGUI();
-    storeDepth(*c, depth_);
+    // It may have destroyed itself at once: keep its depth only while it lives.
+    if (calls_[rank].component.get()) storeDepth(*c, depth_);
   }
   active_ = outer;
   owner_ = nullptr;

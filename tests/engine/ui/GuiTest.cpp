@@ -333,4 +333,22 @@ TEST(Gui, SwitchedOffComponentsAreNotCalled) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST(Gui, ComponentDestroyedAtOnceInItsOwnPass) {
+  // A close button that takes its overlay away at once, during the pass.
+  uitest::App app;
+  int passes = 0;
+  auto* d = drawer([] {});
+  d->draw = [&, d] {
+    ++passes;
+    Gui::setDepth(-3);
+    if (Gui::button({0, 0, 100, 100}, "close")) destroyImmediate(&d->obj());
+  };
+  app.step();
+  app.tap({50, 50});
+  EXPECT_EQ(passes, 3);  // before the tap, its press and its release; then gone
+  app.step(2);
+  EXPECT_EQ(passes, 3);
+  EXPECT_EQ(Gui::find("close"), nullptr);
+}
+
 }  // namespace

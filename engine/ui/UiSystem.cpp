@@ -191,17 +191,18 @@ bool UiSystem::route(const Pointer& pointer) {
       handler(c)->pointerDrag(ev);
       acted = true;
     }
-    if (Component* d = live(dragger_)) {
+    // Handlers may destroy things at once: every call goes through a handle read anew.
+    if (live(dragger_)) {
+      acted = true;
       if (!dragging_ && glm::distance(pointer.position, pressPosition_) >= system->pixelDragThreshold) {
         dragging_ = true;
-        if (Component* c = pressed_.get(); c && c != d) {
-          handler(c)->pointerUp(ev);  // the press became a drag: no click
+        if (Component* c = pressed_.get(); c && c != dragger_.get()) {
           pressed_ = nullptr;
+          handler(c)->pointerUp(ev);  // the press became a drag: no click
         }
-        handler(d)->beginDrag(ev);
+        if (Component* d = dragger_.get()) handler(d)->beginDrag(ev);
       }
-      if (dragging_) handler(d)->dragged(ev);
-      acted = true;
+      if (Component* d = dragger_.get(); d && dragging_) handler(d)->dragged(ev);
     }
   }
   if (pointer.released) {
@@ -212,12 +213,12 @@ bool UiSystem::route(const Pointer& pointer) {
     }
     dragger_ = nullptr;
     dragging_ = false;
-    if (Component* c = pressed_.get()) {
+    if (const Handle<Component> was = pressed_; Component* c = was.get()) {
       pressed_ = nullptr;
-      auto* h = handler(c);
-      h->pointerUp(ev);
+      handler(c)->pointerUp(ev);
       acted = true;
-      if (c->isActiveAndEnabled() && handlerFor(hit(pointer.releasePosition)) == c) h->pointerClick(ev);
+      c = was.get();
+      if (c && c->isActiveAndEnabled() && handlerFor(hit(pointer.releasePosition)) == c) handler(c)->pointerClick(ev);
     }
   }
   if (pointer.pressed) {

@@ -8,6 +8,7 @@
 #include "engine/ui/EventTrigger.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Gui.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Scrollbar.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -309,6 +310,53 @@ TEST(UiEventTrigger, DownAndUp) {
   EXPECT_TRUE(held);
   f.app.step(4);
   EXPECT_FALSE(held);
+}
+
+TEST(UiButton, HandlersMayDestroyTheirElementAtOnce) {
+  // A dialog's buttons take the dialog away at once, from each place a handler runs.
+  struct Case {
+    const char* what;
+    std::function<void(Object* dialog, Object* element)> set;
+    InputScript script;
+  } cases[] = {
+      {"click, with a run-time listener after it",
+       [](Object* dialog, Object* e) {
+         Button* b = e->addComponent<Button>();
+         b->onClick.bindMessage(dialog, "Close");
+         b->onClick.addListener([] {});
+       },
+       InputScript().tap(0, {50, 50})},
+      {"release",
+       [](Object* dialog, Object* e) {
+         e->addComponent<EventTrigger>()->onPointerUp.addListener([dialog] { destroyImmediate(dialog); });
+       },
+       InputScript().tap(0, {50, 50})},
+      {"a press that turns into a drag",
+       [](Object* dialog, Object* e) {
+         dialog->addComponent<ScrollRect>();
+         e->addComponent<EventTrigger>()->onPointerUp.addListener([dialog] { destroyImmediate(dialog); });
+       },
+       InputScript().swipe(0, {50, 50}, {50, 90}, 4)},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    Object* dialog = uitest::element(f.canvas, "dialog", {0, 0, 300, 300});
+    class Closer : public Component {
+     public:
+      bool onMessage(const Message& m) override {
+        if (m.name == "Close") destroyImmediate(&obj());
+        return true;
+      }
+    };
+    dialog->addComponent<Closer>();
+    Object* e = uitest::image(f.canvas, "ok", {0, 0, 100, 100})->object();
+    e->setParent(dialog);
+    c.set(dialog, e);
+    Handle<Object> alive(dialog);
+    f.app.step();
+    f.app.play(c.script);
+    EXPECT_FALSE(alive) << c.what;
+  }
 }
 
 TEST(UiPaint, SortOrderThenTheImmediateGuiInFront) {

@@ -56,7 +56,7 @@ bool clipQuad(DrawQuad& q, const Rect& clip) {
     }
     const Rect box{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     const Rect i = intersect(box, clip);
-    return i.width > 0 || i.height > 0;
+    return i.width > 0 && i.height > 0;
   }
   const Rect r = q.rect;
   const Rect i = intersect(r, clip);

@@ -272,4 +272,26 @@ TEST(Script, TextForm) {
   }
 }
 
+TEST(Script, TextFormSizeAndOrder) {
+  // Ten swipes of 100,000 frames each are more than a script may hold.
+  std::string text;
+  for (int i = 0; i < 10; ++i) text += "swipe " + std::to_string(i * 100001) + " 0 0 500 500 100000\n";
+  std::string error;
+  EXPECT_FALSE(InputScript::parse(text, &error));
+  EXPECT_EQ(error, "line 10: too many actions (at most 1000000)");
+
+  // Lines need not come in frame order; actions of one frame keep the order of the lines.
+  auto s = InputScript::parse("key 3 Escape\ntap 0 10 10\nmove 2 30 30\nmove 2 40 40\n", &error);
+  ASSERT_TRUE(s) << error;
+  HeadlessApp h;
+  Input::get().play(*s);
+  h.step();
+  EXPECT_TRUE(Input::mouseButtonPressed(0));
+  h.steps(2);
+  EXPECT_EQ(Input::mousePosition(), Vec2(40, 40));
+  EXPECT_FALSE(Input::keyPressed(Key::Escape));
+  h.step();
+  EXPECT_TRUE(Input::keyPressed(Key::Escape));
+}
+
 }  // namespace

@@ -86,7 +86,7 @@ void Gui::runPass(DrawList2D& out) {
     return a.depth != b.depth ? a.depth < b.depth : a.listed > b.listed;
   });
 
-  recording_.clear();
+  recorded_ = 0;
   passQuads_.clear();
   pressTaken_ = false;
   // The held control's press ends now; a press in the same frame is a new one.
@@ -119,7 +119,7 @@ void Gui::runPass(DrawList2D& out) {
 
   // Back to front: highest depth first; at equal depth the component called later (further
   // back) first; within a component, in drawing order.
-  order_.resize(recording_.size());
+  order_.resize(recorded_);
   for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
   std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
     const Recorded& ra = recording_[a];
@@ -128,15 +128,15 @@ void Gui::runPass(DrawList2D& out) {
     if (ra.rank != rb.rank) return ra.rank > rb.rank;
     return ra.sequence < rb.sequence;
   });
-  elements_.clear();
-  elements_.reserve(order_.size());
-  for (size_t i : order_) {
-    Recorded& r = recording_[i];
+  // Copied into the slots of the last pass, so their texts keep their storage.
+  elements_.resize(order_.size());
+  for (size_t k = 0; k < order_.size(); ++k) {
+    Recorded& r = recording_[order_[k]];
     r.element.firstQuad = out.quads().size();
     for (size_t q = r.quadBegin; q < r.quadEnd; ++q)
       if (passQuads_[q].color.a > 0.0f) out.add(passQuads_[q]);  // invisible buttons paint nothing
     r.element.quadCount = out.quads().size() - r.element.firstQuad;
-    elements_.push_back(std::move(r.element));
+    elements_[k] = r.element;
   }
 
   // Forget the depths of components that are gone, now and then.
@@ -188,7 +188,12 @@ bool Gui::enabled() { return active_ ? active_->enabled_ : true; }
 // ---- recording helpers ----
 
 GuiElement& Gui::begin(GuiKind kind, const Rect& rect) {
-  Recorded r;
+  if (recorded_ == recording_.size()) recording_.emplace_back();
+  Recorded& r = recording_[recorded_];
+  std::string text = std::move(r.element.text);  // keeps its storage for this element's text
+  text.clear();
+  r = Recorded{};
+  r.element.text = std::move(text);
   r.element.kind = kind;
   r.element.rect = rect;
   r.element.matrix = matrix_;
@@ -197,13 +202,12 @@ GuiElement& Gui::begin(GuiKind kind, const Rect& rect) {
   r.element.depth = depth_;
   r.element.owner = owner_;
   r.rank = rank_;
-  r.sequence = recording_.size();
+  r.sequence = recorded_++;
   r.quadBegin = r.quadEnd = passQuads_.size();
-  recording_.push_back(std::move(r));
-  return recording_.back().element;
+  return r.element;
 }
 
-void Gui::end() { recording_.back().quadEnd = passQuads_.size(); }
+void Gui::end() { recording_[recorded_ - 1].quadEnd = passQuads_.size(); }
 
 void Gui::quad(const Rect& r, const Rect& uv, const Texture* t, const Color& c) {
   DrawQuad q;
@@ -299,7 +303,7 @@ void Gui::drawRect(const Rect& rect, const Color& color) {
 
 void Gui::drawLabel(GuiKind kind, const Rect& rect, std::string_view s, const Texture* img, const GuiStyle& style) {
   GuiElement& e = begin(kind, rect);
-  e.text = std::string(s);
+  e.text.assign(s);
   e.texture = img;
   background(style.normal, rect);
   if (img) image(img, style.padding.shrink(rect), ScaleMode::ScaleToFit);
@@ -362,7 +366,7 @@ bool Gui::drawButton(GuiKind kind, const Rect& rect, std::string_view s, const T
   const bool clicked = control(rect, held);
   const GuiStyleState& state = stateFor(style, held);
   GuiElement& e = begin(kind, rect);
-  e.text = std::string(s);
+  e.text.assign(s);
   e.texture = img;
   e.clicked = clicked;
   background(state, rect);
@@ -396,7 +400,7 @@ bool Gui::toggle(const Rect& rect, bool value, std::string_view s, const GuiStyl
   const bool clicked = g->control(rect, held);
   const bool now = clicked ? !value : value;
   GuiElement& e = g->begin(GuiKind::Toggle, rect);
-  e.text = std::string(s);
+  e.text.assign(s);
   e.clicked = clicked;
   // A check square at the left, filled while on, then the text.
   const float side = std::min(rect.height, rect.width);

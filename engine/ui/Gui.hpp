@@ -212,7 +212,8 @@ class Gui final : public Service {
   int releaseIndex_ = 0;
 
   std::vector<Call> calls_;
-  std::vector<Recorded> recording_;
+  std::vector<Recorded> recording_;  // the first recorded_ are this pass's; slots are reused
+  size_t recorded_ = 0;
   std::vector<DrawQuad> passQuads_;
   std::vector<size_t> order_;
   std::vector<GuiElement> elements_;

@@ -24,7 +24,7 @@ class Text : public Graphic {
   float lineSpacing = 1.0f;
 
   const char* kind() const override { return "Text"; }
-  std::string shownText() const override { return text; }
+  std::string_view shownText() const override { return text; }
   void populate(const UiPaint& paint, std::vector<DrawQuad>& out) override;
 
   // The layout of the last pass (screen pixels); empty before the first.

@@ -241,19 +241,29 @@ bool UiSystem::route(const Pointer& pointer) {
 // ---- painting ----
 
 void UiSystem::paint(DrawList2D& out) {
-  drawn_.clear();
+  // The records of the last pass are reused, so their texts keep their storage.
+  size_t count = 0;
+  auto next = [&]() -> UiDrawn& {
+    if (count == drawn_.size()) drawn_.emplace_back();
+    UiDrawn& d = drawn_[count++];
+    std::string kind = std::move(d.kind), text = std::move(d.text);
+    d = UiDrawn{};
+    d.kind = std::move(kind);
+    d.text = std::move(text);
+    return d;
+  };
   for (const Item& it : items_) {
     Graphic* g = it.graphic.get();
     if (!g || !g->isActiveAndEnabled()) continue;
     scratch_.clear();
     g->populate(UiPaint{it.rect, it.scale, it.alpha, it.sortOrder, it.interactable}, scratch_);
-    UiDrawn d;
+    UiDrawn& d = next();
     d.graphic = g;
     d.object = g->object();
-    d.kind = g->kind();
+    d.kind.assign(g->kind());
     d.rect = it.rect;
     d.texture = g->shownTexture();
-    d.text = g->shownText();
+    d.text.assign(g->shownText());
     d.color = g->paintColor(it.alpha, it.interactable);
     d.sortOrder = it.sortOrder;
     d.takesPresses = it.takesPresses;
@@ -263,18 +273,17 @@ void UiSystem::paint(DrawList2D& out) {
       if (q.color.a > 0.0f && (!it.clipped || clipQuad(q, it.clip))) out.add(q);
     }
     d.quadCount = out.quads().size() - d.firstQuad;
-    drawn_.push_back(std::move(d));
   }
   // Screen texts, after every canvas.
   for (const Handle<ScreenText>& h : screenTexts_) {
     ScreenText* t = h.get();
     if (!t || !t->isActiveAndEnabled() || t->text.empty()) continue;
     const TextLayout& l = t->layoutNow();
-    UiDrawn d;
+    UiDrawn& d = next();
     d.object = t->object();
-    d.kind = "ScreenText";
+    d.kind.assign("ScreenText");
     d.rect = l.bounds;
-    d.text = t->text;
+    d.text.assign(t->text);
     d.color = t->color;
     d.firstQuad = out.quads().size();
     for (const GlyphQuad& g : l.glyphs) {
@@ -286,8 +295,8 @@ void UiSystem::paint(DrawList2D& out) {
       if (q.color.a > 0.0f) out.add(q);
     }
     d.quadCount = out.quads().size() - d.firstQuad;
-    drawn_.push_back(std::move(d));
   }
+  drawn_.resize(count);
 }
 
 void UiSystem::pass(DrawList2D& out, const Pointer& pointer, bool havePointer) {

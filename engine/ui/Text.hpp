@@ -36,6 +36,7 @@ class Text : public Graphic {
   void layoutFor(const Rect& rect, Vec2 scale);
   TextLayout layout_;
   std::string laidText_;
+  const Font* laidFont_ = nullptr;
   Rect laidRect_;
   TextSettings laidSettings_;
   std::uint64_t laidGeneration_ = 0;

@@ -398,4 +398,24 @@ TEST(UiText, LaysOutAtScreenSizeUnderAScaledCanvas) {
   EXPECT_NEAR(l.bounds.y + l.bounds.height / 2, 20 + 100, 1.0);  // middle of the 200-pixel box
 }
 
+TEST(UiText, ChangingTheFontLaysItOutAgain) {
+  Fixture f;
+  auto* t = uitest::element(f.canvas, "title", {10, 10, 400, 100})->addComponent<Text>();
+  t->text = "Whisker Dash";
+  f.app.step();
+  EXPECT_EQ(t->layout().texture, Font::standard().atlas());
+  const char* dir = std::getenv("WD_FONT_DIR");
+  const std::string path = std::string(dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu") + "/DejaVuSans-Bold.ttf";
+  Font bold(path);
+  ASSERT_TRUE(bold.valid());
+  t->font = &bold;
+  f.app.step();
+  EXPECT_EQ(t->layout().texture, bold.atlas());
+  EXPECT_EQ(UiSystem::get().findDrawn("Whisker Dash")->quadCount, 11u);
+  EXPECT_EQ(App::current().service<DrawList2D>().quads()[UiSystem::get().findDrawn("Whisker Dash")->firstQuad].texture,
+            bold.atlas());
+  t->font = nullptr;  // before the font goes
+  f.app.step();
+}
+
 }  // namespace

@@ -351,4 +351,25 @@ TEST(Gui, ComponentDestroyedAtOnceInItsOwnPass) {
   EXPECT_EQ(Gui::find("close"), nullptr);
 }
 
+TEST(Gui, PictureLetGoInThePassIsLeftOutOfThePaint) {
+  // The launch picture is drawn, then its exit button drops it in the same pass; the window
+  // paints the list at the end of the frame.
+  uitest::App app;
+  auto kept = uitest::texture(4, 4);
+  std::unique_ptr<Texture> dropped = uitest::texture(4, 4);
+  drawer([&] {
+    Gui::drawTexture({0, 0, 10, 10}, kept.get());
+    Gui::drawTexture({20, 0, 10, 10}, dropped.get());
+    dropped.reset();
+  });
+  app.step();
+  DrawList2D& list = App::current().service<DrawList2D>();
+  ASSERT_EQ(list.quads().size(), 2u);
+  list.forgetGoneTextures();
+  EXPECT_EQ(list.quads()[0].texture, kept.get());
+  EXPECT_EQ(list.quads()[0].color.a, 1.0f);
+  EXPECT_EQ(list.quads()[1].texture, nullptr);
+  EXPECT_EQ(list.quads()[1].color.a, 0.0f);
+}
+
 }  // namespace

@@ -123,7 +123,8 @@ void UiSystem::collect() {
       if (const Canvas* up = p->getComponent<Canvas>(); up && up->enabled()) nested = true;
     if (!nested) sorted_.push_back(c);
   }
-  std::stable_sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
+  // The keys are unique (enable orders are): a plain sort, which needs no buffer every frame.
+  std::sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->enableOrder() < b->enableOrder();
   });
   for (Canvas* c : sorted_) {

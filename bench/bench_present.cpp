@@ -51,7 +51,7 @@ class Overlay : public Component {
     Gui::drawTexture({x + 25, 175, 50, 50}, tex);
     Gui::setMatrix(glm::mat3(1.0f));
     Gui::label({x, 250, 100, 20}, "v1.0 4.2");
-    Gui::label({x, 270, 100, 20}, "Score 12345");
+    Gui::label({x, 270, 100, 20}, "<color=#ffcc00>Best</color> score this week: 12345");
     Gui::box({x, 290, 100, 30}, "");
     Gui::setColor({1, 1, 1, 0});
     if (Gui::button({x, 320, 100, 40}, "")) ++clicks;
@@ -102,7 +102,7 @@ struct UiScene {
       fill->fillAmount = 0.3f + 0.01f * float(p);
       Object* label = Object::create("label", panel);
       label->addComponent<RectTransform>()->place({0, 0.5f}, {0, 0}, {90, 20});
-      label->addComponent<Text>()->text = "Level " + std::to_string(p + 1);
+      label->addComponent<Text>()->text = "Level " + std::to_string(p + 1) + " of the street run";
       Object* button = Object::create("button", panel);
       button->addComponent<RectTransform>()->place({0.5f, 1}, {0, -5}, {80, 30});
       button->addComponent<Image>();

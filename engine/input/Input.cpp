@@ -71,12 +71,23 @@ Pointer Input::pointer() {
     p.pressed = t.phase == TouchPhase::Began;
     p.released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     p.down = !p.released;
+    p.releasePosition = t.position;
+    if (p.released) {
+      // A finger that went down as the first one was lifted takes over in the same frame.
+      for (const Touch& next : in.touches_)
+        if (next.phase == TouchPhase::Began) {
+          p.position = next.position;
+          p.pressed = p.down = true;
+          break;
+        }
+    }
     return p;
   }
   p.position = in.mouse_;
   p.down = in.button_[0];
   p.pressed = in.buttonPressed_[0];
   p.released = in.buttonReleased_[0];
+  p.releasePosition = p.released ? in.leftUpPosition_ : in.mouse_;
   return p;
 }
 
@@ -207,6 +218,7 @@ void Input::beginFrame() {
     buttonDeferredUp_[b] = false;
     button_[b] = false;
     buttonReleased_[b] = true;
+    if (b == 0) leftUpPosition_ = mouse_;
   }
   wheel_ = 0;
   std::erase_if(fingers_, [](const Finger& f) { return f.ended; });
@@ -297,6 +309,7 @@ void Input::apply(const Event& e) {
         } else {
           button_[b] = false;
           buttonReleased_[b] = true;
+          if (b == 0) leftUpPosition_ = mouse_;
         }
         if (b == 0 && mouseAsTouch) fingerUp(kMouseFinger);
       }

@@ -46,12 +46,15 @@ struct Touch {
   bool fromMouse = false;
 };
 
-// The pointer the GUI and the UI follow: the first touch, else the mouse.
+// The pointer the GUI and the UI follow: the first touch, else the mouse. Both edges in one
+// frame mean that the last press ended and a new one began (a finger lifted as the next went
+// down): handle the release first, at `releasePosition`; `position` is the new press's.
 struct Pointer {
   Vec2 position{0, 0};
   bool down = false;      // held (or the first frame of a press)
   bool pressed = false;   // went down this frame
   bool released = false;  // went up this frame
+  Vec2 releasePosition{0, 0};  // where it went up (while `released`)
 };
 
 class Input final : public Service {
@@ -147,6 +150,7 @@ class Input final : public Service {
   std::array<bool, 3> buttonReleased_{};
   std::array<bool, 3> buttonDeferredUp_{};
   std::array<bool, 3> buttonDownThisBatch_{};
+  Vec2 leftUpPosition_{0, 0};  // where the left button last went up
   float wheel_ = 0;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;

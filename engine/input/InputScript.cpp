@@ -21,10 +21,14 @@ constexpr double kMaxValue = 1e7;         // pixels, notches, accelerations
 
 void InputScript::add(Action a) {
   if (a.frame < 0) a.frame = 0;
+  length_ = std::max(length_, a.frame + 1);
+  if (appendOnly_) {
+    actions_.push_back(a);
+    return;
+  }
   auto at = std::upper_bound(actions_.begin(), actions_.end(), a.frame,
                              [](int f, const Action& x) { return f < x.frame; });
   actions_.insert(at, a);
-  length_ = std::max(length_, a.frame + 1);
 }
 
 InputScript& InputScript::keyDown(int frame, Key key) {
@@ -105,6 +109,8 @@ void InputScript::feed(int frame, Input& input) const {
 
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string* error) {
   InputScript s;
+  // Overlapping long actions would make sorted inserts quadratic: append, sort once at the end.
+  s.appendOnly_ = true;
   std::istringstream lines{std::string(text)};
   std::string line;
   int number = 0;
@@ -174,7 +180,10 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     } else {
       return fail("unknown action \"" + verb + "\"");
     }
+    if (s.actions_.size() > kMaxParsedActions) return fail("too many actions (at most 1000000)");
   }
+  std::stable_sort(s.actions_.begin(), s.actions_.end(), [](const Action& a, const Action& b) { return a.frame < b.frame; });
+  s.appendOnly_ = false;
   return s;
 }
 

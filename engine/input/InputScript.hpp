@@ -60,6 +60,8 @@ class InputScript {
   void feed(int frame, Input& input) const;
 
   // Parses the text form; on a bad line returns nothing and sets `error` to "line N: ...".
+  // A script holds at most kMaxParsedActions actions (a long swipe is one a frame).
+  static constexpr size_t kMaxParsedActions = 1'000'000;
   static std::optional<InputScript> parse(std::string_view text, std::string* error = nullptr);
 
  private:
@@ -74,6 +76,7 @@ class InputScript {
   void add(Action a);
   std::vector<Action> actions_;  // sorted by frame, stable
   int length_ = 0;
+  bool appendOnly_ = false;  // while parsing: sorted once at the end
 };
 
 }  // namespace engine

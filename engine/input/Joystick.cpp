@@ -43,9 +43,14 @@ JoystickReport Joystick::reportOf(const Object* o) {
 }
 
 void Joystick::send(const char* method) {
+  // A listener may destroy the joystick at once: stop there (going, it sent the end itself).
+  const Handle<Component> self(this);
+  const Handle<Object> me(object());
   const std::vector<Handle<Object>> copy = listeners;
-  for (const Handle<Object>& h : copy)
-    if (Object* o = h.get()) o->sendMessage(method, Handle<Object>(object()));
+  for (const Handle<Object>& h : copy) {
+    if (!self) return;
+    if (Object* o = h.get()) o->sendMessage(method, me);
+  }
 }
 
 void Joystick::update() {

@@ -99,13 +99,8 @@ void TouchGestures::update(const std::vector<Touch>& touches, Vec2 mouse, float 
     }
   }
 
-  // ---- one finger: tap or swipe ----
-  if (one_ == One::Idle && count == 1 && active[0]->phase == TouchPhase::Began) {
-    one_ = One::Pending;
-    fingerId_ = active[0]->fingerId;
-    start_ = last_ = active[0]->position;
-    startTime_ = now;
-  }
+  // ---- one finger: tap or swipe (the gesture in progress first: the next finger may go
+  //      down in the frame it is lifted) ----
   if (one_ == One::Pending || one_ == One::Swiping) {
     const Touch* t = nullptr;
     for (const Touch& c : touches)
@@ -130,6 +125,12 @@ void TouchGestures::update(const std::vector<Touch>& touches, Vec2 mouse, float 
       }
       last_ = t->position;
     }
+  }
+  if (one_ == One::Idle && count == 1 && active[0]->phase == TouchPhase::Began) {
+    one_ = One::Pending;
+    fingerId_ = active[0]->fingerId;
+    start_ = last_ = active[0]->position;
+    startTime_ = now;
   }
   if (one_ == One::Spent && count == 0) one_ = One::Idle;
 

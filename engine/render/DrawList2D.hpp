@@ -2,15 +2,18 @@
 // What the immediate-mode GUI and the retained UI hand to the renderer each frame: textured or
 // plain quads in screen pixels (origin top-left, y down), in the order they must be painted
 // (back to front). The headless backend keeps the list so tests can read what was drawn.
+//
+// The list keeps only the textures' addresses, and the window paints it at the end of the
+// frame, after the frame's destroys: a quad whose texture is gone by then is left out
+// (forgetGoneTextures), so an owner may let its picture go in the frame it drew it.
 #include <string>
 #include <vector>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/render/Texture.hpp"
 
 namespace engine {
-
-class Texture;
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
@@ -31,14 +34,28 @@ struct DrawQuad {
   bool freeform = false;
   Vec2 corners[4];
   Vec2 cornerUv[4];
+  // The texture's life, marked when the quad is made or at the latest when it is added.
+  Texture::LifeMark textureLife;
 };
 
 class DrawList2D final : public Service {
  public:
   explicit DrawList2D(App&) {}
   void clear() { quads_.clear(); }
-  void add(const DrawQuad& q) { quads_.push_back(q); }
+  void add(const DrawQuad& q) {
+    quads_.push_back(q);
+    if (q.texture && !q.textureLife.slot) quads_.back().textureLife = q.texture->lifeMark();
+  }
   const std::vector<DrawQuad>& quads() const { return quads_; }
+  // Turns the quads whose texture has been destroyed since into nothing (no texture, no
+  // colour); the window calls it just before painting.
+  void forgetGoneTextures() {
+    for (DrawQuad& q : quads_)
+      if (q.texture && q.textureLife.ended()) {
+        q.texture = nullptr;
+        q.color.a = 0;
+      }
+  }
 
   // Cleared at the start of every frame, so it holds what the last frame drew.
   void onInput() override { quads_.clear(); }

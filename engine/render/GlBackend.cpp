@@ -268,7 +268,8 @@ void GlBackend::onEndOfFrame() {
     frameBegun_ = false;
     renderer_->endScene();
     static const std::vector<DrawQuad> none;
-    const DrawList2D* list = app_.findService<DrawList2D>();
+    DrawList2D* list = app_.findService<DrawList2D>();
+    if (list) list->forgetGoneTextures();
     renderer_->draw2D(list ? list->quads() : none);
     Screen& screen = Screen::get();
     if (auto file = screen.takeCaptureRequest()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Handle.hpp"
 #include "engine/platform/Picture.hpp"
 
 namespace engine {
@@ -27,6 +28,10 @@ int wrapIndex(int i, int size, TextureWrap wrap) {
 }
 
 }  // namespace
+
+Texture::Life::Life() : slot(HandleTable::acquire()), generation(HandleTable::generation(slot)) {}
+Texture::Life::~Life() { HandleTable::release(slot); }
+bool Texture::LifeMark::ended() const { return slot != 0 && HandleTable::generation(slot) != generation; }
 
 Texture::Texture(int width, int height, bool mipMaps) : mipMaps_(mipMaps) { resize(width, height); }
 

@@ -83,7 +83,23 @@ class Texture {
 
   std::string name;
 
+  // A weak mark of this texture's life, for holders that keep only its address until the
+  // frame is painted (the 2D draw list): ended() turns true once the texture is destroyed.
+  // A copy is a texture of its own, with a mark of its own.
+  struct LifeMark {
+    std::uint32_t slot = 0, generation = 0;  // slot 0: no mark taken
+    bool ended() const;
+  };
+  LifeMark lifeMark() const { return {life_.slot, life_.generation}; }
+
  private:
+  struct Life {
+    std::uint32_t slot, generation;
+    Life();
+    Life(const Life&) : Life() {}
+    Life& operator=(const Life&) { return *this; }
+    ~Life();
+  };
   bool inside(int x, int y, int w, int h) const;
   int width_ = 0;
   int height_ = 0;
@@ -92,6 +108,7 @@ class Texture {
   TextureFilter filter_ = TextureFilter::Bilinear;
   std::vector<Color32> pixels_;
   std::uint64_t version_ = 1;
+  Life life_;
 };
 
 static_assert(sizeof(Color32) == 4, "pixels are packed RGBA bytes");

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 
@@ -113,6 +114,9 @@ struct Font::Impl {
   std::vector<Item> items;
   std::vector<Range> ranges;
   std::u32string codepoints;
+  std::vector<Color> colorStack;
+  std::vector<int> sizeStack;
+  TextLayout measured;
 
   ~Impl() {
     for (FT_Face f : faces)
@@ -254,13 +258,19 @@ std::optional<Color> parseColor(std::string v) {
   return std::nullopt;
 }
 
-// The rich-text state while parsing: what a tag changes, and whether it was a tag at all.
+// The rich-text state while parsing: what a tag changes, and whether it was a tag at all. The
+// colour and size stacks are the font's, reused from one layout to the next.
 struct RichState {
   int bold = 0, italic = 0;
-  std::vector<Color> colors;
-  std::vector<int> sizes;
+  std::vector<Color>& colors;
+  std::vector<int>& sizes;
 
-  bool apply(const std::u32string& tag32) {
+  RichState(std::vector<Color>& c, std::vector<int>& s) : colors(c), sizes(s) {
+    colors.clear();
+    sizes.clear();
+  }
+
+  bool apply(std::u32string_view tag32) {
     std::string tag;
     for (char32_t c : tag32) {
       if (c > 0x7e) return false;
@@ -321,11 +331,13 @@ TextLayout Font::layout(std::string_view text, const Rect& rect, const TextSetti
 
 void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s, TextLayout& out) {
   out.glyphs.clear();
-  out.lines.clear();
   out.bounds = {rect.x, rect.y, 0, 0};
   out.texture = nullptr;
   out.atlasGeneration = 0;
-  if (!valid()) return;
+  if (!valid()) {
+    out.lines.clear();
+    return;
+  }
   Impl& im = *impl_;
   const int baseSize = clampSize(s.fontSize);
   const int baseStyle = int(s.fontStyle);
@@ -335,16 +347,16 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::uint64_t generation = im.atlas.generation();
     out.glyphs.clear();
-    out.lines.clear();
 
     // 1. Characters with their style, size and colour.
     std::vector<Item>& items = im.items;
     items.clear();
-    RichState rich;
+    RichState rich(im.colorStack, im.sizeStack);
     for (size_t i = 0; i < cps.size(); ++i) {
       if (s.richText && cps[i] == U'<') {
         const size_t close = cps.find(U'>', i + 1);
-        if (close != std::u32string::npos && close - i <= 64 && rich.apply(cps.substr(i + 1, close - i - 1))) {
+        if (close != std::u32string::npos && close - i <= 64 &&
+            rich.apply(std::u32string_view(cps).substr(i + 1, close - i - 1))) {
           i = close;
           continue;
         }
@@ -390,11 +402,16 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
     }
     ranges.push_back({begin, items.size()});
 
-    // 3. Line sizes.
+    // 3. Line sizes. The lines of the last layout are reused, so their texts keep their storage.
     const Metrics& base = im.metricsOf(baseStyle, baseSize);
     float total = 0;
-    for (const Impl::Range& r : ranges) {
-      TextLine line;
+    out.lines.resize(ranges.size());
+    for (size_t li = 0; li < ranges.size(); ++li) {
+      const Impl::Range& r = ranges[li];
+      TextLine& line = out.lines[li];
+      line.text.clear();
+      line.firstGlyph = line.glyphCount = 0;
+      line.x = line.y = 0;
       float ascender = 0, height = 0;
       float width = 0, visible = 0;
       for (size_t k = r.begin; k < r.end; ++k) {
@@ -413,7 +430,6 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
       line.height = std::round(height * s.lineSpacing);
       line.baseline = ascender;  // relative for now
       total += line.height;
-      out.lines.push_back(std::move(line));
     }
 
     // 4. Places.
@@ -462,7 +478,8 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
 }
 
 Vec2 Font::measure(std::string_view text, const TextSettings& settings, float wrapWidth) {
-  const TextLayout l = layout(text, {0, 0, settings.wordWrap ? wrapWidth : 0, 0}, settings);
+  TextLayout& l = impl_->measured;
+  layout(text, {0, 0, settings.wordWrap ? wrapWidth : 0, 0}, settings, l);
   return {l.bounds.width, l.bounds.height};
 }
 

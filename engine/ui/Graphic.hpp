@@ -5,6 +5,7 @@
 // when raycastTarget is on. Its colour is multiplied by the tint of the selectable that uses it
 // as target graphic and by the opacity of the canvas groups above it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/UiBehaviour.hpp"
@@ -44,7 +45,7 @@ class Graphic : public UiBehaviour {
   // For the record tests read: "Image", "Text", ...; the picture and text it shows.
   virtual const char* kind() const = 0;
   virtual const Texture* shownTexture() const { return nullptr; }
-  virtual std::string shownText() const { return {}; }
+  virtual std::string_view shownText() const { return {}; }
 
   // The selectable whose tint applies (set by Selectable).
   void setTinter(Selectable* s);

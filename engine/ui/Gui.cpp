@@ -86,9 +86,15 @@ void Gui::runPass(DrawList2D& out) {
     return a.depth != b.depth ? a.depth < b.depth : a.listed > b.listed;
   });
 
-  recording_.clear();
+  recorded_ = 0;
   passQuads_.clear();
   pressTaken_ = false;
+  // The held control's press ends now; a press in the same frame is a new one.
+  releasing_ = hot_ && pointer_.released;
+  releaseSlot_ = hotSlot_;
+  releaseGeneration_ = hotGeneration_;
+  releaseIndex_ = hotIndex_;
+  if (pointer_.released) hot_ = false;
   Gui* outer = active_;
   active_ = this;
   for (size_t rank = 0; rank < calls_.size(); ++rank) {
@@ -104,15 +110,16 @@ void Gui::runPass(DrawList2D& out) {
     enabled_ = true;
     controlIndex_ = 0;
     c->onGUI();
-    storeDepth(*c, depth_);
+    // It may have destroyed itself at once: keep its depth only while it lives.
+    if (calls_[rank].component.get()) storeDepth(*c, depth_);
   }
   active_ = outer;
   owner_ = nullptr;
-  if (pointer_.released || !pointer_.down) hot_ = false;  // the hot control has had its release
+  if (!pointer_.down) hot_ = false;
 
   // Back to front: highest depth first; at equal depth the component called later (further
   // back) first; within a component, in drawing order.
-  order_.resize(recording_.size());
+  order_.resize(recorded_);
   for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
   std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
     const Recorded& ra = recording_[a];
@@ -121,15 +128,15 @@ void Gui::runPass(DrawList2D& out) {
     if (ra.rank != rb.rank) return ra.rank > rb.rank;
     return ra.sequence < rb.sequence;
   });
-  elements_.clear();
-  elements_.reserve(order_.size());
-  for (size_t i : order_) {
-    Recorded& r = recording_[i];
+  // Copied into the slots of the last pass, so their texts keep their storage.
+  elements_.resize(order_.size());
+  for (size_t k = 0; k < order_.size(); ++k) {
+    Recorded& r = recording_[order_[k]];
     r.element.firstQuad = out.quads().size();
     for (size_t q = r.quadBegin; q < r.quadEnd; ++q)
       if (passQuads_[q].color.a > 0.0f) out.add(passQuads_[q]);  // invisible buttons paint nothing
     r.element.quadCount = out.quads().size() - r.element.firstQuad;
-    elements_.push_back(std::move(r.element));
+    elements_[k] = r.element;
   }
 
   // Forget the depths of components that are gone, now and then.
@@ -181,7 +188,12 @@ bool Gui::enabled() { return active_ ? active_->enabled_ : true; }
 // ---- recording helpers ----
 
 GuiElement& Gui::begin(GuiKind kind, const Rect& rect) {
-  Recorded r;
+  if (recorded_ == recording_.size()) recording_.emplace_back();
+  Recorded& r = recording_[recorded_];
+  std::string text = std::move(r.element.text);  // keeps its storage for this element's text
+  text.clear();
+  r = Recorded{};
+  r.element.text = std::move(text);
   r.element.kind = kind;
   r.element.rect = rect;
   r.element.matrix = matrix_;
@@ -190,17 +202,17 @@ GuiElement& Gui::begin(GuiKind kind, const Rect& rect) {
   r.element.depth = depth_;
   r.element.owner = owner_;
   r.rank = rank_;
-  r.sequence = recording_.size();
+  r.sequence = recorded_++;
   r.quadBegin = r.quadEnd = passQuads_.size();
-  recording_.push_back(std::move(r));
-  return recording_.back().element;
+  return r.element;
 }
 
-void Gui::end() { recording_.back().quadEnd = passQuads_.size(); }
+void Gui::end() { recording_[recorded_ - 1].quadEnd = passQuads_.size(); }
 
 void Gui::quad(const Rect& r, const Rect& uv, const Texture* t, const Color& c) {
   DrawQuad q;
   q.texture = t;
+  if (t) q.textureLife = t->lifeMark();  // its owner may let it go later in the pass
   q.rect = r;
   q.uv = uv;
   q.color = mul(c, color_);
@@ -292,7 +304,7 @@ void Gui::drawRect(const Rect& rect, const Color& color) {
 
 void Gui::drawLabel(GuiKind kind, const Rect& rect, std::string_view s, const Texture* img, const GuiStyle& style) {
   GuiElement& e = begin(kind, rect);
-  e.text = std::string(s);
+  e.text.assign(s);
   e.texture = img;
   background(style.normal, rect);
   if (img) image(img, style.padding.shrink(rect), ScaleMode::ScaleToFit);
@@ -332,11 +344,11 @@ bool Gui::control(const Rect& rect, bool& held) {
   held = false;
   if (!havePointer_) return false;
   const bool isHot = hot_ && hotSlot_ == ownerSlot_ && hotGeneration_ == ownerGeneration_ && hotIndex_ == index;
-  bool inside = false;
-  if (enabled_ && std::fabs(glm::determinant(matrix_)) > 1e-12f) {
-    const Vec2 local = apply(glm::inverse(matrix_), pointer_.position);
-    inside = rect.contains(local);
-  }
+  const bool usable = enabled_ && std::fabs(glm::determinant(matrix_)) > 1e-12f;
+  auto over = [&](Vec2 p) { return usable && rect.contains(apply(glm::inverse(matrix_), p)); };
+  const bool inside = over(pointer_.position);
+  const bool clicked = releasing_ && releaseSlot_ == ownerSlot_ && releaseGeneration_ == ownerGeneration_ &&
+                       releaseIndex_ == index && over(pointer_.releasePosition);
   if (pointer_.pressed && !pressTaken_ && inside) {
     pressTaken_ = true;
     hot_ = true;
@@ -344,12 +356,10 @@ bool Gui::control(const Rect& rect, bool& held) {
     hotGeneration_ = ownerGeneration_;
     hotIndex_ = index;
     held = true;
-    return false;
+    return clicked;
   }
-  if (!isHot) return false;
-  if (pointer_.released) return inside;
-  held = pointer_.down;
-  return false;
+  held = isHot && pointer_.down;
+  return clicked;
 }
 
 bool Gui::drawButton(GuiKind kind, const Rect& rect, std::string_view s, const Texture* img, const GuiStyle& style) {
@@ -357,7 +367,7 @@ bool Gui::drawButton(GuiKind kind, const Rect& rect, std::string_view s, const T
   const bool clicked = control(rect, held);
   const GuiStyleState& state = stateFor(style, held);
   GuiElement& e = begin(kind, rect);
-  e.text = std::string(s);
+  e.text.assign(s);
   e.texture = img;
   e.clicked = clicked;
   background(state, rect);
@@ -391,7 +401,7 @@ bool Gui::toggle(const Rect& rect, bool value, std::string_view s, const GuiStyl
   const bool clicked = g->control(rect, held);
   const bool now = clicked ? !value : value;
   GuiElement& e = g->begin(GuiKind::Toggle, rect);
-  e.text = std::string(s);
+  e.text.assign(s);
   e.clicked = clicked;
   // A check square at the left, filled while on, then the text.
   const float side = std::min(rect.height, rect.width);

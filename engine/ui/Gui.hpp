@@ -206,9 +206,14 @@ class Gui final : public Service {
   bool hot_ = false;
   std::uint32_t hotSlot_ = 0, hotGeneration_ = 0;
   int hotIndex_ = 0;
+  // The control whose press ends in this frame (it reports its click when the pointer is over it).
+  bool releasing_ = false;
+  std::uint32_t releaseSlot_ = 0, releaseGeneration_ = 0;
+  int releaseIndex_ = 0;
 
   std::vector<Call> calls_;
-  std::vector<Recorded> recording_;
+  std::vector<Recorded> recording_;  // the first recorded_ are this pass's; slots are reused
+  size_t recorded_ = 0;
   std::vector<DrawQuad> passQuads_;
   std::vector<size_t> order_;
   std::vector<GuiElement> elements_;

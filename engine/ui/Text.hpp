@@ -24,7 +24,7 @@ class Text : public Graphic {
   float lineSpacing = 1.0f;
 
   const char* kind() const override { return "Text"; }
-  std::string shownText() const override { return text; }
+  std::string_view shownText() const override { return text; }
   void populate(const UiPaint& paint, std::vector<DrawQuad>& out) override;
 
   // The layout of the last pass (screen pixels); empty before the first.
@@ -36,6 +36,7 @@ class Text : public Graphic {
   void layoutFor(const Rect& rect, Vec2 scale);
   TextLayout layout_;
   std::string laidText_;
+  const Font* laidFont_ = nullptr;
   Rect laidRect_;
   TextSettings laidSettings_;
   std::uint64_t laidGeneration_ = 0;

@@ -73,7 +73,9 @@ class UiEvent {
   void removeAllListeners() { runtime_.clear(); }
 
   void invoke(Args... args) const {
+    // Both lists are copied first: a listener may destroy the control that owns this event.
     const std::vector<Persistent> persistent = persistent_;
+    const std::vector<Runtime> runtime = runtime_;
     for (const Persistent& p : persistent) {
       if (!p.on) continue;
       if (p.call) {
@@ -82,7 +84,6 @@ class UiEvent {
         o->sendMessage(p.message, p.arg, true);
       }
     }
-    const std::vector<Runtime> runtime = runtime_;
     for (const Runtime& r : runtime) r.fn(args...);
   }
 

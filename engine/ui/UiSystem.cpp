@@ -56,7 +56,7 @@ bool clipQuad(DrawQuad& q, const Rect& clip) {
     }
     const Rect box{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     const Rect i = intersect(box, clip);
-    return i.width > 0 || i.height > 0;
+    return i.width > 0 && i.height > 0;
   }
   const Rect r = q.rect;
   const Rect i = intersect(r, clip);
@@ -123,7 +123,8 @@ void UiSystem::collect() {
       if (const Canvas* up = p->getComponent<Canvas>(); up && up->enabled()) nested = true;
     if (!nested) sorted_.push_back(c);
   }
-  std::stable_sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
+  // The keys are unique (enable orders are): a plain sort, which needs no buffer every frame.
+  std::sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->enableOrder() < b->enableOrder();
   });
   for (Canvas* c : sorted_) {
@@ -183,8 +184,46 @@ bool UiSystem::route(const Pointer& pointer) {
     Component* c = h.get();
     return c && c->isActiveAndEnabled() ? c : nullptr;
   };
+  // The press in progress first, up to its release: the next press may begin in the frame the
+  // last one ends.
+  if (!pointer.pressed && (pointer.down || pointer.released) && ev.delta != Vec2(0, 0)) {
+    // A move in the frame of the release still counts before the release.
+    if (Component* c = live(pressed_)) {
+      handler(c)->pointerDrag(ev);
+      acted = true;
+    }
+    // Handlers may destroy things at once: every call goes through a handle read anew.
+    if (live(dragger_)) {
+      acted = true;
+      if (!dragging_ && glm::distance(pointer.position, pressPosition_) >= system->pixelDragThreshold) {
+        dragging_ = true;
+        if (Component* c = pressed_.get(); c && c != dragger_.get()) {
+          pressed_ = nullptr;
+          handler(c)->pointerUp(ev);  // the press became a drag: no click
+        }
+        if (Component* d = dragger_.get()) handler(d)->beginDrag(ev);
+      }
+      if (Component* d = dragger_.get(); d && dragging_) handler(d)->dragged(ev);
+    }
+  }
+  if (pointer.released) {
+    ev.position = pointer.releasePosition;
+    if (Component* d = dragger_.get(); d && dragging_) {
+      handler(d)->endDrag(ev);
+      acted = true;
+    }
+    dragger_ = nullptr;
+    dragging_ = false;
+    if (const Handle<Component> was = pressed_; Component* c = was.get()) {
+      pressed_ = nullptr;
+      handler(c)->pointerUp(ev);
+      acted = true;
+      c = was.get();
+      if (c && c->isActiveAndEnabled() && handlerFor(hit(pointer.releasePosition)) == c) handler(c)->pointerClick(ev);
+    }
+  }
   if (pointer.pressed) {
-    pressPosition_ = ev.pressPosition = pointer.position;
+    ev.position = pressPosition_ = ev.pressPosition = pointer.position;
     ev.delta = {0, 0};
     Graphic* g = hit(pointer.position);
     Component* c = handlerFor(g);
@@ -195,39 +234,6 @@ bool UiSystem::route(const Pointer& pointer) {
       handler(c)->pointerDown(ev);
       acted = true;
     }
-  } else if ((pointer.down || pointer.released) && ev.delta != Vec2(0, 0)) {
-    // A move in the frame of the release still counts before the release.
-    if (Component* c = live(pressed_)) {
-      handler(c)->pointerDrag(ev);
-      acted = true;
-    }
-    if (Component* d = live(dragger_)) {
-      if (!dragging_ && glm::distance(pointer.position, pressPosition_) >= system->pixelDragThreshold) {
-        dragging_ = true;
-        if (Component* c = pressed_.get(); c && c != d) {
-          handler(c)->pointerUp(ev);  // the press became a drag: no click
-          pressed_ = nullptr;
-        }
-        handler(d)->beginDrag(ev);
-      }
-      if (dragging_) handler(d)->dragged(ev);
-      acted = true;
-    }
-  }
-  if (pointer.released) {
-    if (Component* d = dragger_.get(); d && dragging_) {
-      handler(d)->endDrag(ev);
-      acted = true;
-    }
-    dragger_ = nullptr;
-    dragging_ = false;
-    if (Component* c = pressed_.get()) {
-      pressed_ = nullptr;
-      auto* h = handler(c);
-      h->pointerUp(ev);
-      acted = true;
-      if (c->isActiveAndEnabled() && handlerFor(hit(pointer.position)) == c) h->pointerClick(ev);
-    }
   }
   lastPosition_ = pointer.position;
   return acted;
@@ -236,19 +242,29 @@ bool UiSystem::route(const Pointer& pointer) {
 // ---- painting ----
 
 void UiSystem::paint(DrawList2D& out) {
-  drawn_.clear();
+  // The records of the last pass are reused, so their texts keep their storage.
+  size_t count = 0;
+  auto next = [&]() -> UiDrawn& {
+    if (count == drawn_.size()) drawn_.emplace_back();
+    UiDrawn& d = drawn_[count++];
+    std::string kind = std::move(d.kind), text = std::move(d.text);
+    d = UiDrawn{};
+    d.kind = std::move(kind);
+    d.text = std::move(text);
+    return d;
+  };
   for (const Item& it : items_) {
     Graphic* g = it.graphic.get();
     if (!g || !g->isActiveAndEnabled()) continue;
     scratch_.clear();
     g->populate(UiPaint{it.rect, it.scale, it.alpha, it.sortOrder, it.interactable}, scratch_);
-    UiDrawn d;
+    UiDrawn& d = next();
     d.graphic = g;
     d.object = g->object();
-    d.kind = g->kind();
+    d.kind.assign(g->kind());
     d.rect = it.rect;
     d.texture = g->shownTexture();
-    d.text = g->shownText();
+    d.text.assign(g->shownText());
     d.color = g->paintColor(it.alpha, it.interactable);
     d.sortOrder = it.sortOrder;
     d.takesPresses = it.takesPresses;
@@ -258,18 +274,17 @@ void UiSystem::paint(DrawList2D& out) {
       if (q.color.a > 0.0f && (!it.clipped || clipQuad(q, it.clip))) out.add(q);
     }
     d.quadCount = out.quads().size() - d.firstQuad;
-    drawn_.push_back(std::move(d));
   }
   // Screen texts, after every canvas.
   for (const Handle<ScreenText>& h : screenTexts_) {
     ScreenText* t = h.get();
     if (!t || !t->isActiveAndEnabled() || t->text.empty()) continue;
     const TextLayout& l = t->layoutNow();
-    UiDrawn d;
+    UiDrawn& d = next();
     d.object = t->object();
-    d.kind = "ScreenText";
+    d.kind.assign("ScreenText");
     d.rect = l.bounds;
-    d.text = t->text;
+    d.text.assign(t->text);
     d.color = t->color;
     d.firstQuad = out.quads().size();
     for (const GlyphQuad& g : l.glyphs) {
@@ -281,8 +296,8 @@ void UiSystem::paint(DrawList2D& out) {
       if (q.color.a > 0.0f) out.add(q);
     }
     d.quadCount = out.quads().size() - d.firstQuad;
-    drawn_.push_back(std::move(d));
   }
+  drawn_.resize(count);
 }
 
 void UiSystem::pass(DrawList2D& out, const Pointer& pointer, bool havePointer) {

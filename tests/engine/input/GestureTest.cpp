@@ -112,6 +112,27 @@ TEST(Gestures, ThresholdsTellTapsFromSwipes) {
   }
 }
 
+TEST(Gestures, GesturesOnBackToBackFrames) {
+  // The next gesture's finger goes down in the frame the last one is lifted.
+  struct Case {
+    const char* what;
+    InputScript script;
+    int swipes, taps;
+  } cases[] = {
+      {"two taps", InputScript().tap(0, {300, 300}).tap(1, {300, 300}), 0, 2},
+      {"three taps", InputScript().tap(0, {300, 300}).tap(1, {300, 300}).tap(2, {300, 300}), 0, 3},
+      {"a tap, then a swipe", InputScript().tap(0, {300, 300}).swipe(1, {300, 300}, {500, 300}, 4), 1, 1},
+      {"a swipe, then a tap", InputScript().swipe(0, {300, 300}, {500, 300}, 4).tap(4, {500, 300}), 1, 1},
+  };
+  for (const Case& c : cases) {
+    HeadlessApp h;
+    Recorder r;
+    run(h, c.script);
+    EXPECT_EQ(r.swipeEnd, c.swipes) << c.what;
+    EXPECT_EQ(r.tap, c.taps) << c.what;
+  }
+}
+
 TEST(Gestures, TapsWorkWhileTheGameIsPaused) {
   HeadlessApp h;
   Recorder r;

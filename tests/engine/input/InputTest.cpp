@@ -117,6 +117,30 @@ TEST(Touches, QuickTapIsBeganThenEnded) {
   EXPECT_TRUE(Input::mouseButtonReleased(0));
 }
 
+TEST(Touches, TapsOnBackToBackFramesAreTwoPresses) {
+  // The first tap's release and the second tap's press land in the same frame: the pointer
+  // reports both edges and sits on the new press.
+  HeadlessApp h;
+  Input::get().play(InputScript().tap(0, {50, 60}).tap(1, {50, 60}));
+  struct Row {
+    bool pressed, released, down;
+  } rows[] = {
+      {true, false, true},   // frame 0: first press
+      {true, true, true},    // frame 1: first release and second press
+      {false, true, false},  // frame 2: second release
+      {false, false, false},
+  };
+  for (const Row& r : rows) {
+    h.step();
+    const Pointer p = Input::pointer();
+    EXPECT_EQ(p.pressed, r.pressed) << Time::frameCount();
+    EXPECT_EQ(p.released, r.released) << Time::frameCount();
+    EXPECT_EQ(p.down, r.down) << Time::frameCount();
+    EXPECT_EQ(p.pressed, Input::mouseButtonPressed(0)) << Time::frameCount();
+    EXPECT_EQ(p.released, Input::mouseButtonReleased(0)) << Time::frameCount();
+  }
+}
+
 TEST(Touches, FingerIdsAreReusedInOrder) {
   HeadlessApp h;
   Input::feedTouch(7001, 10, 10, true);
@@ -246,6 +270,28 @@ TEST(Script, TextForm) {
     EXPECT_FALSE(InputScript::parse(b.text, &e)) << b.text;
     EXPECT_EQ(e, b.error) << b.text;
   }
+}
+
+TEST(Script, TextFormSizeAndOrder) {
+  // Ten swipes of 100,000 frames each are more than a script may hold.
+  std::string text;
+  for (int i = 0; i < 10; ++i) text += "swipe " + std::to_string(i * 100001) + " 0 0 500 500 100000\n";
+  std::string error;
+  EXPECT_FALSE(InputScript::parse(text, &error));
+  EXPECT_EQ(error, "line 10: too many actions (at most 1000000)");
+
+  // Lines need not come in frame order; actions of one frame keep the order of the lines.
+  auto s = InputScript::parse("key 3 Escape\ntap 0 10 10\nmove 2 30 30\nmove 2 40 40\n", &error);
+  ASSERT_TRUE(s) << error;
+  HeadlessApp h;
+  Input::get().play(*s);
+  h.step();
+  EXPECT_TRUE(Input::mouseButtonPressed(0));
+  h.steps(2);
+  EXPECT_EQ(Input::mousePosition(), Vec2(40, 40));
+  EXPECT_FALSE(Input::keyPressed(Key::Escape));
+  h.step();
+  EXPECT_TRUE(Input::keyPressed(Key::Escape));
 }
 
 }  // namespace

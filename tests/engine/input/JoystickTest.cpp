@@ -136,6 +136,28 @@ TEST(Joystick, SwitchedOffMidMoveEndsIt) {
   EXPECT_FALSE(Joystick::reportOf(&s.cat->obj()).valid);
 }
 
+TEST(Joystick, ListenerMayDestroyItAtOnce) {
+  Scene s;
+  class Breaker : public Component {
+   public:
+    bool onMessage(const Message& m) override {
+      if (m.name == "On_JoystickMove") destroyImmediate(m.asObject().get());
+      return true;
+    }
+  };
+  Object* breaker = Object::create("Breaker");
+  breaker->addComponent<Breaker>();
+  s.stick->listeners.insert(s.stick->listeners.begin(), Handle<Object>(breaker));
+  Handle<Object> stick(&s.stick->obj());
+  s.stick->scriptMove({1, 0});
+  s.h.step();
+  EXPECT_FALSE(stick);
+  // It was gone before the cat's turn; going away it told the cat the move ended.
+  EXPECT_EQ(s.cat->count("On_JoystickMove"), 0);
+  EXPECT_EQ(s.cat->count("On_JoystickMoveEnd"), 1);
+  s.h.steps(2);
+}
+
 TEST(Joystick, DrawsItselfInTheGui) {
   Scene s;
   s.stick->scriptMove({1, 0});

@@ -316,4 +316,36 @@ TEST_F(GlWindow, CloseButtonQuits) {
   EXPECT_TRUE(app_->quitRequested());
 }
 
+// A picture drawn in the GUI whose owner lets it go later in the same frame: dropped in the
+// GUI pass itself (after it was drawn), or with its object at the end of the frame.
+class PassingPicture : public Component {
+ public:
+  bool dropInPass = false;
+  std::unique_ptr<Texture> picture;
+  void onGUI() override {
+    if (!picture) return;
+    Gui::drawTexture({100, 100, 64, 64}, picture.get());
+    if (dropInPass)
+      picture.reset();
+    else
+      destroy(&obj());
+  }
+};
+
+TEST_F(GlWindow, GuiPictureGoneBeforeThePaintIsLeftOut) {
+  makeScene();
+  for (bool inPass : {true, false}) {
+    Object* o = Object::create("Passing");
+    auto* p = o->addComponent<PassingPicture>();
+    p->dropInPass = inPass;
+    p->picture = std::make_unique<Texture>(8, 8);
+    p->picture->fill(kMagenta);
+    p->picture->apply();
+    auto shot = captureAfter(2);
+    ASSERT_TRUE(shot);
+    EXPECT_NE(at(*shot, 130, 130), kMagenta) << (inPass ? "dropped in the pass" : "destroyed with its object");
+    app_->step();
+  }
+}
+
 }  // namespace

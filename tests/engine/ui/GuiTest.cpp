@@ -132,6 +132,30 @@ TEST(Gui, ClickNeedsPressAndReleaseOnTheSameButton) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST(Gui, TapsOnBackToBackFramesEachClick) {
+  // The second tap goes down in the frame the first is released.
+  struct Case {
+    const char* what;
+    InputScript script;
+    int a, b;
+  } cases[] = {
+      {"same button twice", InputScript().tap(0, {150, 150}).tap(1, {150, 150}), 2, 0},
+      {"one button, then the other", InputScript().tap(0, {150, 150}).tap(1, {350, 150}), 1, 1},
+  };
+  for (const Case& c : cases) {
+    uitest::App app;
+    Clicks clicks;
+    drawer([&] {
+      if (Gui::button({100, 100, 100, 100}, "a")) ++clicks.a;
+      if (Gui::button({300, 100, 100, 100}, "b")) ++clicks.b;
+    });
+    app.step();
+    app.play(c.script);
+    EXPECT_EQ(clicks.a, c.a) << c.what;
+    EXPECT_EQ(clicks.b, c.b) << c.what;
+  }
+}
+
 TEST(Gui, DisabledControlLetsThePressThrough) {
   uitest::App app;
   Clicks clicks;
@@ -307,6 +331,45 @@ TEST(Gui, SwitchedOffComponentsAreNotCalled) {
   drawer([&] { d->setEnabled(false); });
   app.step(2);
   EXPECT_EQ(calls, 2);
+}
+
+TEST(Gui, ComponentDestroyedAtOnceInItsOwnPass) {
+  // A close button that takes its overlay away at once, during the pass.
+  uitest::App app;
+  int passes = 0;
+  auto* d = drawer([] {});
+  d->draw = [&, d] {
+    ++passes;
+    Gui::setDepth(-3);
+    if (Gui::button({0, 0, 100, 100}, "close")) destroyImmediate(&d->obj());
+  };
+  app.step();
+  app.tap({50, 50});
+  EXPECT_EQ(passes, 3);  // before the tap, its press and its release; then gone
+  app.step(2);
+  EXPECT_EQ(passes, 3);
+  EXPECT_EQ(Gui::find("close"), nullptr);
+}
+
+TEST(Gui, PictureLetGoInThePassIsLeftOutOfThePaint) {
+  // The launch picture is drawn, then its exit button drops it in the same pass; the window
+  // paints the list at the end of the frame.
+  uitest::App app;
+  auto kept = uitest::texture(4, 4);
+  std::unique_ptr<Texture> dropped = uitest::texture(4, 4);
+  drawer([&] {
+    Gui::drawTexture({0, 0, 10, 10}, kept.get());
+    Gui::drawTexture({20, 0, 10, 10}, dropped.get());
+    dropped.reset();
+  });
+  app.step();
+  DrawList2D& list = App::current().service<DrawList2D>();
+  ASSERT_EQ(list.quads().size(), 2u);
+  list.forgetGoneTextures();
+  EXPECT_EQ(list.quads()[0].texture, kept.get());
+  EXPECT_EQ(list.quads()[0].color.a, 1.0f);
+  EXPECT_EQ(list.quads()[1].texture, nullptr);
+  EXPECT_EQ(list.quads()[1].color.a, 0.0f);
 }
 
 }  // namespace

@@ -108,4 +108,34 @@ TEST(RectMask2D, CutsPaintingAndPresses) {
   EXPECT_EQ(UiSystem::get().handlerAt({100, 280}), l.cells[3]);
 }
 
+TEST(RectMask2D, RadialFillsOutsideAreDropped) {
+  // Round timers (radial fills) in a masked 200 x 200 view: painted whole while they touch
+  // it, dropped when they lie wholly outside, on either axis.
+  struct Case {
+    const char* where;
+    Rect rect;
+    bool painted;
+  } cases[] = {
+      {"inside", {50, 50, 40, 40}, true},
+      {"across the edge", {180, 50, 40, 40}, true},
+      {"right of it, level with it", {300, 50, 40, 40}, false},
+      {"below it, in line with it", {50, 300, 40, 40}, false},
+      {"off a corner", {300, 300, 40, 40}, false},
+  };
+  for (const Case& c : cases) {
+    uitest::App app;
+    Object* canvas = uitest::canvas();
+    Object* view = uitest::element(canvas, "view", {0, 0, 200, 200});
+    view->addComponent<RectMask2D>();
+    Image* timer = uitest::image(view, "timer", c.rect);
+    timer->type = ImageType::Filled;
+    timer->fillMethod = FillMethod::Radial360;
+    timer->fillAmount = 0.6f;
+    app.step();
+    const UiDrawn* d = UiSystem::get().findDrawn(&timer->obj());
+    ASSERT_NE(d, nullptr) << c.where;
+    EXPECT_EQ(d->quadCount > 0, c.painted) << c.where;
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/EventTrigger.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Gui.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Scrollbar.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -116,6 +117,31 @@ TEST(UiButton, PressRouting) {
     f.app.tap(c.at);
     EXPECT_EQ(backs, c.back) << c.what;
     EXPECT_EQ(fronts, c.front) << c.what;
+  }
+}
+
+TEST(UiButton, TapsOnBackToBackFramesEachClick) {
+  // The second tap goes down in the frame the first is released.
+  struct Case {
+    const char* what;
+    InputScript script;
+    int a, b;
+  } cases[] = {
+      {"same button twice", InputScript().tap(0, {150, 150}).tap(1, {150, 150}), 2, 0},
+      {"one button, then the other", InputScript().tap(0, {150, 150}).tap(1, {350, 150}), 1, 1},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    Button* a = button(f.canvas, "a", {100, 100, 100, 100});
+    Button* b = button(f.canvas, "b", {300, 100, 100, 100});
+    int as = 0, bs = 0;
+    a->onClick.addListener([&] { ++as; });
+    b->onClick.addListener([&] { ++bs; });
+    f.app.step();
+    f.app.play(c.script);
+    EXPECT_EQ(as, c.a) << c.what;
+    EXPECT_EQ(bs, c.b) << c.what;
+    EXPECT_FALSE(a->isPressed()) << c.what;
   }
 }
 
@@ -286,6 +312,53 @@ TEST(UiEventTrigger, DownAndUp) {
   EXPECT_FALSE(held);
 }
 
+TEST(UiButton, HandlersMayDestroyTheirElementAtOnce) {
+  // A dialog's buttons take the dialog away at once, from each place a handler runs.
+  struct Case {
+    const char* what;
+    std::function<void(Object* dialog, Object* element)> set;
+    InputScript script;
+  } cases[] = {
+      {"click, with a run-time listener after it",
+       [](Object* dialog, Object* e) {
+         Button* b = e->addComponent<Button>();
+         b->onClick.bindMessage(dialog, "Close");
+         b->onClick.addListener([] {});
+       },
+       InputScript().tap(0, {50, 50})},
+      {"release",
+       [](Object* dialog, Object* e) {
+         e->addComponent<EventTrigger>()->onPointerUp.addListener([dialog] { destroyImmediate(dialog); });
+       },
+       InputScript().tap(0, {50, 50})},
+      {"a press that turns into a drag",
+       [](Object* dialog, Object* e) {
+         dialog->addComponent<ScrollRect>();
+         e->addComponent<EventTrigger>()->onPointerUp.addListener([dialog] { destroyImmediate(dialog); });
+       },
+       InputScript().swipe(0, {50, 50}, {50, 90}, 4)},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    Object* dialog = uitest::element(f.canvas, "dialog", {0, 0, 300, 300});
+    class Closer : public Component {
+     public:
+      bool onMessage(const Message& m) override {
+        if (m.name == "Close") destroyImmediate(&obj());
+        return true;
+      }
+    };
+    dialog->addComponent<Closer>();
+    Object* e = uitest::image(f.canvas, "ok", {0, 0, 100, 100})->object();
+    e->setParent(dialog);
+    c.set(dialog, e);
+    Handle<Object> alive(dialog);
+    f.app.step();
+    f.app.play(c.script);
+    EXPECT_FALSE(alive) << c.what;
+  }
+}
+
 TEST(UiPaint, SortOrderThenTheImmediateGuiInFront) {
   Fixture f;
   Object* top = uitest::canvas(5, "top");
@@ -323,6 +396,26 @@ TEST(UiText, LaysOutAtScreenSizeUnderAScaledCanvas) {
   EXPECT_GT(l.lines.size(), 1u);                                    // wrapped at 200 pixels
   for (const TextLine& line : l.lines) EXPECT_LE(line.width, 200);
   EXPECT_NEAR(l.bounds.y + l.bounds.height / 2, 20 + 100, 1.0);  // middle of the 200-pixel box
+}
+
+TEST(UiText, ChangingTheFontLaysItOutAgain) {
+  Fixture f;
+  auto* t = uitest::element(f.canvas, "title", {10, 10, 400, 100})->addComponent<Text>();
+  t->text = "Whisker Dash";
+  f.app.step();
+  EXPECT_EQ(t->layout().texture, Font::standard().atlas());
+  const char* dir = std::getenv("WD_FONT_DIR");
+  const std::string path = std::string(dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu") + "/DejaVuSans-Bold.ttf";
+  Font bold(path);
+  ASSERT_TRUE(bold.valid());
+  t->font = &bold;
+  f.app.step();
+  EXPECT_EQ(t->layout().texture, bold.atlas());
+  EXPECT_EQ(UiSystem::get().findDrawn("Whisker Dash")->quadCount, 11u);
+  EXPECT_EQ(App::current().service<DrawList2D>().quads()[UiSystem::get().findDrawn("Whisker Dash")->firstQuad].texture,
+            bold.atlas());
+  t->font = nullptr;  // before the font goes
+  f.app.step();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/platform/UrlOpener.hpp"
 #include "engine/render/GlBackend.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/UiServices.hpp"
@@ -139,9 +140,12 @@ int main(int argc, char** argv) {
   engine::installUiServices(app);  // screen, input and the GUI pass from the first frame
   if (window) {
     auto& gl = app.service<engine::GlBackend>();
-    if (gl.ok())
+    if (gl.ok()) {
       std::printf("Whisker Dash: window open (%d x %d; F11 for full screen)\n", gl.windowWidth(), gl.windowHeight());
-    else
+      // On a desktop a tapped web or store link goes to the desktop's opener; headless runs
+      // only record what they would have opened.
+      engine::UrlOpener::global().setMode(engine::UrlOpener::Mode::Launch);
+    } else
       std::printf("Whisker Dash: %s, running headless\n", gl.error().c_str());
   }
   const long long frames = !opt.screenshot.empty() && opt.frames == 0 ? 60 : opt.frames;

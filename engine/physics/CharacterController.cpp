@@ -255,11 +255,18 @@ void CharacterController::deliverHits() {
   const Handle<Component> self(this);
   Object* o = object();
   const Handle<Object> owner(o);
-  // A move made from inside a hit call delivers its own hits from a list of its own.
+  // A move made from inside a hit call delivers its own hits from lists of its own.
   std::vector<PendingHit> nested;
+  std::vector<Handle<Component>> nestedListeners;
   std::vector<PendingHit>& list = moveDepth_ > 0 ? nested : delivering_;
+  std::vector<Handle<Component>>& listeners = moveDepth_ > 0 ? nestedListeners : listeners_;
   list.clear();
   list.swap(hits_);
+  // The listeners as they are now: one that a handler removes at once is skipped, and the
+  // others keep their turn.
+  listeners.clear();
+  for (const auto& comp : o->components())
+    if (!comp->dead() && dynamic_cast<ContactListener*>(comp.get())) listeners.emplace_back(comp.get());
   ++moveDepth_;
   const size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
@@ -268,13 +275,9 @@ void CharacterController::deliverHits() {
     Collider* c = ph.collider.get();
     if (!c) continue;
     ph.hit.collider = c;
-    for (size_t i = 0;; ++i) {
+    for (size_t i = 0; i < listeners.size(); ++i) {
       if (!self || !owner || !ph.collider) break;
-      const auto& components = o->components();
-      if (i >= components.size()) break;
-      Component* comp = components[i].get();
-      if (comp->dead()) continue;
-      if (auto* listener = dynamic_cast<ContactListener*>(comp)) listener->onControllerColliderHit(ph.hit);
+      if (Component* comp = listeners[i].get()) dynamic_cast<ContactListener*>(comp)->onControllerColliderHit(ph.hit);
     }
   }
   if (!self) return;

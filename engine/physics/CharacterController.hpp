@@ -122,6 +122,7 @@ class CharacterController : public Collider {
   std::vector<PendingHit> hits_;
   std::vector<PendingHit> otherHits_;
   std::vector<PendingHit> delivering_;
+  std::vector<Handle<Component>> listeners_;
   int moveDepth_ = 0;
 };
 

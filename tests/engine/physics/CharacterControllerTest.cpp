@@ -252,3 +252,21 @@ TEST_F(PhysicsControllerTest, VelocityIsTheDistanceMovedOverTheStepTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A footstep sound that plays once and removes itself at once.
+class RemoveSelfOnHit : public Component, public ContactListener {
+ public:
+  void onControllerColliderHit(const ControllerColliderHit&) override { destroyImmediate(static_cast<Component*>(this)); }
+};
+
+TEST_F(PhysicsControllerTest, HitListenerRemovingItselfDoesNotHideTheNextOne) {
+  runner_->addComponent<RemoveSelfOnHit>();
+  ContactLog* after = listen(runner_, "after");
+  cc_->move(Vec3(0.1f, -0.05f, 0));
+  EXPECT_EQ(std::count(journal_->begin(), journal_->end(), "after.ccHit:Floor"), 1);
+  EXPECT_EQ(after->controllerHits.size(), 1u);
+}
+
+}  // namespace

@@ -275,8 +275,9 @@ void CharacterController::deliverHits() {
     Collider* c = ph.collider.get();
     if (!c) continue;
     ph.hit.collider = c;
-    for (size_t i = 0; i < listeners.size(); ++i) {
-      if (!self || !owner || !ph.collider) break;
+    for (size_t i = 0;; ++i) {
+      if (!self || !owner || !ph.collider) break;  // checked first: the lists may be gone with us
+      if (i >= listeners.size()) break;
       if (Component* comp = listeners[i].get()) dynamic_cast<ContactListener*>(comp)->onControllerColliderHit(ph.hit);
     }
   }

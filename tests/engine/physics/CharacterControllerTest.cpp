@@ -269,4 +269,19 @@ TEST_F(PhysicsControllerTest, HitListenerRemovingItselfDoesNotHideTheNextOne) {
   EXPECT_EQ(after->controllerHits.size(), 1u);
 }
 
+// A pit that removes the runner at once when it touches it.
+class RemoveRunnerOnHit : public Component, public ContactListener {
+ public:
+  void onControllerColliderHit(const ControllerColliderHit&) override { destroyImmediate(object()); }
+};
+
+TEST_F(PhysicsControllerTest, HitHandlerRemovingTheRunnerAtOnceIsSafe) {
+  box("Wall", Vec3(2, 1, 0), Vec3(1, 4, 40));
+  runner_->addComponent<RemoveRunnerOnHit>();
+  cc_->move(Vec3(2, -0.05f, 0));  // meets the floor and the wall: the first call removes it
+  EXPECT_EQ(findIncludingInactive("Runner"), nullptr);
+  step(2);
+  EXPECT_EQ(world().colliderCount(), 2u);
+}
+
 }  // namespace

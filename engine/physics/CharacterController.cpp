@@ -64,7 +64,8 @@ CollisionFlags CharacterController::move(const Vec3& delta) {
   origin_ = capsule.center;
   capRadius_ = capsule.radius;
   capHalfSegment_ = capsule.halfSegment;
-  const float probe = std::max(0.01f, skinWidth_ * 0.5f);
+  // A move that goes up leaves the ground however little it rises: no probe then.
+  const float probe = delta.y > 0 ? 0.0f : std::max(0.01f, skinWidth_ * 0.5f);
 
   // Everything the move could reach, placed relative to the start for precision.
   const float reach = length + stepOffset_ + skinWidth_ + probe + 0.05f;

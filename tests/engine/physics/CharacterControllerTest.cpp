@@ -131,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlagCase{"walking", Vec3(0, 1.08f, 0), Vec3(0.2f, -0.1f, 0), CollisionFlags::Below},
                       FlagCase{"in_the_air", Vec3(0, 5, 0), Vec3(0.2f, -0.1f, 0), CollisionFlags::None},
                       FlagCase{"jumping_up_free", Vec3(0, 1.08f, 0), Vec3(0, 0.5f, 0), CollisionFlags::None},
+                      // Rising off the floor by less than its ground probe still leaves it.
+                      FlagCase{"rising_slowly", Vec3(0, 1.08f, 0), Vec3(0, 0.01f, 0), CollisionFlags::None},
+                      FlagCase{"small_hop_sideways", Vec3(0, 1.08f, 0), Vec3(0.2f, 0.02f, 0), CollisionFlags::None},
                       FlagCase{"head_on_ceiling", Vec3(-20, 1.08f, 0), Vec3(0, 1.5f, 0), CollisionFlags::Above},
                       FlagCase{"into_wall_airborne", Vec3(18.8f, 2, 0), Vec3(0.5f, 0, 0), CollisionFlags::Sides},
                       FlagCase{"into_wall_walking", Vec3(18.8f, 1.08f, 0), Vec3(0.5f, -0.1f, 0),

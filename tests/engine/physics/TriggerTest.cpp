@@ -375,8 +375,10 @@ TEST_P(PhysicsBodyChangeTest, EveryEnterGetsOneExit) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, PhysicsBodyChangeTest,
     ::testing::Values(
-        BodyChangeCase{"cart_body_destroyed", [](Object* c, Object*, Object*) { destroyImmediate(c->getComponent<Rigidbody>()); }, "", false},
-        BodyChangeCase{"cart_body_disabled", [](Object* c, Object*, Object*) { c->getComponent<Rigidbody>()->setEnabled(false); }, "", false},
+        BodyChangeCase{"cart_body_destroyed",
+                       [](Object* c, Object*, Object*) { destroyImmediate(c->getComponent<Rigidbody>()); }, "", false},
+        BodyChangeCase{"cart_body_disabled",
+                       [](Object* c, Object*, Object*) { c->getComponent<Rigidbody>()->setEnabled(false); }, "", false},
         BodyChangeCase{"wheel_given_its_own_body",
                        [](Object*, Object* w, Object*) { w->addComponent<Rigidbody>()->setIsKinematic(true); }, "", true},
         BodyChangeCase{"wheel_moved_onto_the_truck", [](Object*, Object* w, Object* t) { w->setParent(t); }, "truck", true}),

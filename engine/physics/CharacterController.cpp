@@ -64,7 +64,8 @@ CollisionFlags CharacterController::move(const Vec3& delta) {
   origin_ = capsule.center;
   capRadius_ = capsule.radius;
   capHalfSegment_ = capsule.halfSegment;
-  const float probe = std::max(0.01f, skinWidth_ * 0.5f);
+  // A move that goes up leaves the ground however little it rises: no probe then.
+  const float probe = delta.y > 0 ? 0.0f : std::max(0.01f, skinWidth_ * 0.5f);
 
   // Everything the move could reach, placed relative to the start for precision.
   const float reach = length + stepOffset_ + skinWidth_ + probe + 0.05f;
@@ -255,11 +256,18 @@ void CharacterController::deliverHits() {
   const Handle<Component> self(this);
   Object* o = object();
   const Handle<Object> owner(o);
-  // A move made from inside a hit call delivers its own hits from a list of its own.
+  // A move made from inside a hit call delivers its own hits from lists of its own.
   std::vector<PendingHit> nested;
+  std::vector<Handle<Component>> nestedListeners;
   std::vector<PendingHit>& list = moveDepth_ > 0 ? nested : delivering_;
+  std::vector<Handle<Component>>& listeners = moveDepth_ > 0 ? nestedListeners : listeners_;
   list.clear();
   list.swap(hits_);
+  // The listeners as they are now: one that a handler removes at once is skipped, and the
+  // others keep their turn.
+  listeners.clear();
+  for (const auto& comp : o->components())
+    if (!comp->dead() && dynamic_cast<ContactListener*>(comp.get())) listeners.emplace_back(comp.get());
   ++moveDepth_;
   const size_t n = list.size();
   for (size_t k = 0; k < n; ++k) {
@@ -269,12 +277,9 @@ void CharacterController::deliverHits() {
     if (!c) continue;
     ph.hit.collider = c;
     for (size_t i = 0;; ++i) {
-      if (!self || !owner || !ph.collider) break;
-      const auto& components = o->components();
-      if (i >= components.size()) break;
-      Component* comp = components[i].get();
-      if (comp->dead()) continue;
-      if (auto* listener = dynamic_cast<ContactListener*>(comp)) listener->onControllerColliderHit(ph.hit);
+      if (!self || !owner || !ph.collider) break;  // checked first: the lists may be gone with us
+      if (i >= listeners.size()) break;
+      if (Component* comp = listeners[i].get()) dynamic_cast<ContactListener*>(comp)->onControllerColliderHit(ph.hit);
     }
   }
   if (!self) return;

@@ -16,7 +16,7 @@
 //   2. sideways: the horizontal part; surfaces steeper than `slopeLimit` act as walls,
 //      gentler ones are climbed;
 //   3. down: the downward part of delta and what step 1 added, with a short probe below so
-//      that standing on the ground keeps the controller grounded.
+//      that standing on the ground keeps the controller grounded (none when delta goes up).
 // A lifted attempt that lands on something higher than `stepOffset` or too steep, or that met
 // a wall sideways, is tried again without the lift, and the one that got further is kept
 // (so a crouched controller still passes under a low bar).
@@ -122,6 +122,7 @@ class CharacterController : public Collider {
   std::vector<PendingHit> hits_;
   std::vector<PendingHit> otherHits_;
   std::vector<PendingHit> delivering_;
+  std::vector<Handle<Component>> listeners_;
   int moveDepth_ = 0;
 };
 

@@ -83,7 +83,10 @@ geom::Shape Collider::worldShape() const {
   return buildShape(m, r, s);
 }
 
-geom::Aabb Collider::bounds() const { return geom::bounds(world_ ? shape_ : worldShape()); }
+Bounds Collider::bounds() const {
+  const geom::Aabb box = geom::bounds(world_ ? shape_ : worldShape());
+  return Bounds::fromMinMax(box.min, box.max);
+}
 
 Vec3 Collider::closestPoint(const Vec3& point) const {
   return geom::closestPoint(world_ ? shape_ : worldShape(), point);

@@ -15,6 +15,7 @@
 #include "engine/physics/BroadPhase.hpp"
 #include "engine/physics/Geometry.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
+#include "engine/render/Bounds.hpp"
 
 namespace engine {
 
@@ -47,8 +48,8 @@ class Collider : public Component {
   bool registered() const { return world_ != nullptr; }
 
   // World-space bounds of the shape as the physics world last placed it (as it stands now
-  // when the collider is not registered).
-  geom::Aabb bounds() const;
+  // when the collider is not registered), in the form renderers report theirs.
+  Bounds bounds() const;
   // The shape placed by the transform as it stands now.
   geom::Shape worldShape() const;
   // The point of the collider nearest to `point` (the point itself when inside).

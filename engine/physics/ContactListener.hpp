@@ -29,7 +29,10 @@
 // destroy at the end of the frame ends them then). Each Enter is matched by exactly one Exit,
 // on each side and for each component that had the Enter; a contact that ends because the
 // rules stop applying (a body removed, a trigger made solid, layers ignored) ends at the next
-// step. Solid contact points are worked out only when some listener receives them.
+// step. A collider that goes over to another body while it keeps touching (a body added on
+// it, its parent's body removed, moved under another body) keeps its contacts: at the next
+// step the old body's object gets its Exit and the new body's object an Enter. Solid contact
+// points are worked out only when some listener receives them.
 #include "engine/physics/PhysicsTypes.hpp"
 
 namespace engine {

@@ -14,6 +14,13 @@ namespace engine {
 ContactTracker::ContactTracker() {
   // Room for a busy scene from the start, so that the first crowded steps need not grow it.
   for (auto* v : {&pairs_, &found_, &next_, &ended_}) v->reserve(256);
+  calls_.reserve(64);
+}
+
+// The object of the body a collider belongs to, when that is not the collider's own object.
+Object* ContactTracker::bodyObjectOf(const Collider* c) {
+  const Rigidbody* rb = c->body_;
+  return rb && rb->object() != c->object() ? rb->object() : nullptr;
 }
 
 void ContactTracker::found(Collider* a, Collider* b, PairKind kind, const PairContact& contact) {
@@ -59,6 +66,8 @@ void ContactTracker::dispatch(float contactOffset) {
       if (old.kind == p.kind) {
         p.enteredA = old.enteredA;
         p.enteredB = old.enteredB;
+        p.bodyObject[0] = old.bodyObject[0];
+        p.bodyObject[1] = old.bodyObject[1];
         p.fresh = false;
       } else {
         ended_.push_back(old);  // switched between trigger and solid: a new contact
@@ -90,20 +99,33 @@ void ContactTracker::dispatch(float contactOffset) {
 
 void ContactTracker::enter(Pair& p) {
   p.enteredA = true;
-  p.entering = 0;
-  deliver(p, true, Call::Enter);
-  p.entering = -1;
+  p.bodyObject[0] = bodyObjectOf(p.a);
+  deliver(p, true, Call::Enter, kBoth);
   if (p.removed) return;
   p.enteredB = true;
-  p.entering = 1;
-  deliver(p, false, Call::Enter);
-  p.entering = -1;
+  p.bodyObject[1] = bodyObjectOf(p.b);
+  deliver(p, false, Call::Enter, kBoth);
 }
 
 void ContactTracker::stay(Pair& p) {
-  if (p.enteredA) deliver(p, true, Call::Stay);
-  if (p.removed) return;
-  if (p.enteredB) deliver(p, false, Call::Stay);
+  for (int side = 0; side < 2; ++side) {
+    if (p.removed) return;
+    if (!(side == 0 ? p.enteredA : p.enteredB)) continue;
+    const bool sideA = side == 0;
+    Object* now = bodyObjectOf(sideA ? p.a : p.b);
+    if (p.bodyObject[side].get() == now) {
+      deliver(p, sideA, Call::Stay, kBoth);
+      continue;
+    }
+    // The collider has gone over to another body (or lost its body) while it kept touching:
+    // the old body's object leaves the contact and the new one enters it.
+    if (p.bodyObject[side]) deliver(p, sideA, Call::Exit, kBodyObject);
+    if (p.removed) return;
+    p.bodyObject[side] = now;
+    if (now) deliver(p, sideA, Call::Enter, kBodyObject);
+    if (p.removed) return;
+    deliver(p, sideA, Call::Stay, kOwnObject);
+  }
 }
 
 void ContactTracker::exit(Pair& p) {
@@ -112,11 +134,11 @@ void ContactTracker::exit(Pair& p) {
   p.removed = true;
   if (p.enteredA) {
     p.enteredA = false;
-    deliver(p, true, Call::Exit);
+    deliver(p, true, Call::Exit, kBoth);
   }
   if (p.enteredB) {
     p.enteredB = false;
-    deliver(p, false, Call::Exit);
+    deliver(p, false, Call::Exit, kBoth);
   }
 }
 
@@ -161,12 +183,46 @@ void ContactTracker::makeContact(Pair& p) const {
   }
 }
 
-void ContactTracker::deliver(Pair& p, bool sideA, Call call) {
+void ContactTracker::collect(Object* receiver) {
+  if (!receiver) return;
+  for (const auto& c : receiver->components()) {
+    if (c->dead()) continue;
+    if (auto* listener = dynamic_cast<ContactListener*>(c.get())) calls_.push_back({Handle<Component>(c.get()), listener});
+  }
+}
+
+void ContactTracker::deliver(Pair& p, bool sideA, Call call, std::uint8_t receivers) {
   Collider* self = sideA ? p.a : p.b;
   Collider* other = sideA ? p.b : p.a;
   const Handle<Collider> selfHandle(self), otherHandle(other);
-  Object* receivers[2] = {self->object(), nullptr};
-  if (Rigidbody* rb = self->body_; rb && rb->object() != self->object()) receivers[1] = rb->object();
+  const std::int8_t side = sideA ? 0 : 1;
+
+  // Who is called, listed before the first call.
+  const size_t first = calls_.size();
+  std::uint8_t whole = receivers;
+  // An Exit owed to a side whose Enter is still being delivered reaches the receivers of that
+  // Enter only as far as it got.
+  const bool partial = call == Call::Exit && p.entering == side;
+  if (partial) whole &= std::uint8_t(~p.enteringTo);
+  if (whole & kOwnObject) collect(self->object());
+  if (whole & kBodyObject) collect(p.bodyObject[side].get());
+  if (partial)
+    for (std::uint32_t k = p.enterFirst; k < p.enterFirst + p.enterReached; ++k) {
+      const Listener reached = calls_[k];
+      calls_.push_back(reached);
+    }
+  const size_t end = calls_.size();
+
+  const bool tracking = call == Call::Enter;
+  const std::int8_t outerEntering = p.entering;
+  const std::uint8_t outerTo = p.enteringTo;
+  const std::uint32_t outerFirst = p.enterFirst, outerReached = p.enterReached;
+  if (tracking) {
+    p.entering = side;
+    p.enteringTo = receivers;
+    p.enterFirst = std::uint32_t(first);
+    p.enterReached = 0;
+  }
 
   Collision collision;
   bool built = false;
@@ -189,45 +245,36 @@ void ContactTracker::deliver(Pair& p, bool sideA, Call call) {
     }
   };
 
-  // An Exit owed to a side whose Enter is still being delivered stops where the Enter got to.
-  const std::int8_t side = sideA ? 0 : 1;
-  const bool partial = call == Call::Exit && p.entering == side;
-  const int lastReceiver = partial ? p.enterReceiver : 1;
-  const size_t lastComponent = partial ? p.enterComponent : SIZE_MAX;
-  for (int r = 0; r <= lastReceiver; ++r) {
-    Object* receiver = receivers[r];
-    if (!receiver) continue;
-    const Handle<Object> receiverHandle(receiver);
-    for (size_t i = 0;; ++i) {
-      if (!selfHandle || !otherHandle || !receiverHandle) return;
-      if (call != Call::Exit && p.removed) return;
-      if (r == lastReceiver && i > lastComponent) return;
-      const auto& components = receiver->components();
-      if (i >= components.size()) break;
-      Component* c = components[i].get();
-      if (c->dead()) continue;
-      auto* listener = dynamic_cast<ContactListener*>(c);
-      if (!listener) continue;
-      if (!built) build();
-      if (call == Call::Enter) {
-        p.enterReceiver = std::uint8_t(r);
-        p.enterComponent = std::uint32_t(i);
+  for (size_t k = first; k < end; ++k) {
+    if (!selfHandle || !otherHandle) break;
+    if (call != Call::Exit && p.removed) break;
+    const Listener entry = calls_[k];  // a copy: calls made from the handler add to the list
+    if (!entry.component) continue;     // removed by an earlier handler
+    if (!built) build();
+    if (tracking) p.enterReached = std::uint32_t(k - first + 1);
+    ContactListener* listener = entry.listener;
+    if (p.kind == PairKind::Trigger) {
+      switch (call) {
+        case Call::Enter: listener->onTriggerEnter(*other); break;
+        case Call::Stay: listener->onTriggerStay(*other); break;
+        case Call::Exit: listener->onTriggerExit(*other); break;
       }
-      if (p.kind == PairKind::Trigger) {
-        switch (call) {
-          case Call::Enter: listener->onTriggerEnter(*other); break;
-          case Call::Stay: listener->onTriggerStay(*other); break;
-          case Call::Exit: listener->onTriggerExit(*other); break;
-        }
-      } else {
-        switch (call) {
-          case Call::Enter: listener->onCollisionEnter(collision); break;
-          case Call::Stay: listener->onCollisionStay(collision); break;
-          case Call::Exit: listener->onCollisionExit(collision); break;
-        }
+    } else {
+      switch (call) {
+        case Call::Enter: listener->onCollisionEnter(collision); break;
+        case Call::Stay: listener->onCollisionStay(collision); break;
+        case Call::Exit: listener->onCollisionExit(collision); break;
       }
     }
   }
+
+  if (tracking) {
+    p.entering = outerEntering;
+    p.enteringTo = outerTo;
+    p.enterFirst = outerFirst;
+    p.enterReached = outerReached;
+  }
+  calls_.resize(first);
 }
 
 }  // namespace engine

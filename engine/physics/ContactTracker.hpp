@@ -12,11 +12,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 
 namespace engine {
 
 class Collider;
+class Component;
+class ContactListener;
+class Object;
 
 enum class PairKind : std::uint8_t { Trigger, Collision };
 
@@ -59,23 +63,39 @@ class ContactTracker {
     bool removed = false;   // ended; compacted away before the next step
     bool enteredA = false;  // a has had its Enter (and is owed an Exit)
     bool enteredB = false;
-    // While a side's Enter is being delivered: how far it got (receiver, component), so that
-    // an Exit arising meanwhile reaches exactly the components that had the Enter.
+    // Per side: the object of the rigid body that heard the Enter besides the collider's own
+    // object (none when the body sits on that object), so that the Exit reaches it even when
+    // the collider has since moved to another body or lost it.
+    Handle<Object> bodyObject[2];
+    // While a side's Enter is being delivered: to which receivers, and how far it got in the
+    // list of listeners it called (calls_[enterFirst, enterFirst + enterReached)), so that an
+    // Exit arising meanwhile reaches exactly the listeners that had the Enter.
     std::int8_t entering = -1;  // 0: side a, 1: side b
-    std::uint8_t enterReceiver = 0;
-    std::uint32_t enterComponent = 0;
+    std::uint8_t enteringTo = 0;
+    std::uint32_t enterFirst = 0;
+    std::uint32_t enterReached = 0;
     PairContact contact;
   };
   enum class Call { Enter, Stay, Exit };
+  // Receivers of one side: the collider's own object and its body's object.
+  static constexpr std::uint8_t kOwnObject = 1, kBodyObject = 2, kBoth = 3;
+  // One listener to call, taken before any call is made, so that listeners that come or go
+  // (destroyed at once by a handler) neither shift the others nor are called after.
+  struct Listener {
+    Handle<Component> component;
+    ContactListener* listener = nullptr;
+  };
 
   void compact();
   void enter(Pair& p);
   void stay(Pair& p);
   void exit(Pair& p);
-  // Calls every listener of `self`'s side about `other`; stops early when either goes away.
-  // An Exit made while that side's Enter is under way goes only to the components the Enter
-  // has reached.
-  void deliver(Pair& p, bool sideA, Call call);
+  // Calls every listener of `receivers` on the side about the other collider; stops early
+  // when either collider goes away. An Exit made while that side's Enter is under way goes
+  // only to the listeners the Enter has reached.
+  void deliver(Pair& p, bool sideA, Call call, std::uint8_t receivers);
+  void collect(Object* receiver);
+  static Object* bodyObjectOf(const Collider* c);
 
   void makeContact(Pair& p) const;
 
@@ -84,6 +104,7 @@ class ContactTracker {
   std::vector<Pair> found_;
   std::vector<Pair> next_;
   std::vector<Pair> ended_;
+  std::vector<Listener> calls_;  // the listeners of the deliveries under way, innermost last
 };
 
 }  // namespace engine

@@ -22,6 +22,11 @@ struct Physics {
                       QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) {
     return PhysicsWorld::current().raycast(origin, direction, hit, maxDistance, layerMask, q);
   }
+  static bool raycast(const Ray& ray, RaycastHit* hit = nullptr, float maxDistance = kInfinity,
+                      int layerMask = kDefaultRaycastLayers,
+                      QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) {
+    return PhysicsWorld::current().raycast(ray, hit, maxDistance, layerMask, q);
+  }
   static std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                                             int layerMask = kDefaultRaycastLayers,
                                             QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) {

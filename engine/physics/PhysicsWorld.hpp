@@ -36,6 +36,7 @@
 #include "engine/physics/ContactTracker.hpp"
 #include "engine/physics/Geometry.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
+#include "engine/render/Ray.hpp"
 
 namespace engine {
 
@@ -82,6 +83,11 @@ class PhysicsWorld : public Service {
   bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask = kDefaultRaycastLayers,
                QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) {
     return raycast(origin, direction, nullptr, maxDistance, layerMask, q);
+  }
+  // The same along a ray (as a camera casts through a screen point).
+  bool raycast(const Ray& ray, RaycastHit* hit = nullptr, float maxDistance = kInfinity,
+               int layerMask = kDefaultRaycastLayers, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) {
+    return raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, q);
   }
   // Every hit along the ray, nearest first (one per collider).
   std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,

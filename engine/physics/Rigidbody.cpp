@@ -173,7 +173,13 @@ void Rigidbody::addForceAtPosition(const Vec3& f, const Vec3& worldPoint, ForceM
 void Rigidbody::addExplosionForce(float force, const Vec3& center, float radius, float upwardsModifier,
                                   ForceMode mode) {
   const Vec3 com = worldCenterOfMass();
-  const float distance = glm::length(com - center);
+  // How far the blast has to reach: to the nearest surface of the body's colliders (0 from
+  // inside), so that whatever an overlap sphere of the same radius finds is pushed.
+  float distance = glm::length(com - center);
+  if (!colliders_.empty()) {
+    distance = kInfinity;
+    for (const Collider* c : colliders_) distance = std::min(distance, glm::length(c->closestPoint(center) - center));
+  }
   if (radius > 0 && distance > radius) return;
   const float falloff = radius > 0 ? 1.0f - distance / radius : 1.0f;
   Vec3 dir = com - (center - Vec3(0, upwardsModifier, 0));

@@ -82,7 +82,8 @@ class Rigidbody : public Component {
   void addForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode = ForceMode::Force);
   // A push away from an explosion at `center`: along the line from the centre, lowered by
   // `upwardsModifier`, to the body's centre of mass; `force` at the centre falling off
-  // linearly to 0 at `radius` (measured from the centre) and nothing beyond it. Radius 0
+  // linearly to 0 at `radius` (measured from the centre to the nearest surface of the body's
+  // colliders, or to its centre of mass when it has none) and nothing beyond it. Radius 0
   // gives the full force at any distance.
   void addExplosionForce(float force, const Vec3& center, float radius, float upwardsModifier = 0.0f,
                          ForceMode mode = ForceMode::Force);

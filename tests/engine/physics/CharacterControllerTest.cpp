@@ -131,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlagCase{"walking", Vec3(0, 1.08f, 0), Vec3(0.2f, -0.1f, 0), CollisionFlags::Below},
                       FlagCase{"in_the_air", Vec3(0, 5, 0), Vec3(0.2f, -0.1f, 0), CollisionFlags::None},
                       FlagCase{"jumping_up_free", Vec3(0, 1.08f, 0), Vec3(0, 0.5f, 0), CollisionFlags::None},
+                      // Rising off the floor by less than its ground probe still leaves it.
+                      FlagCase{"rising_slowly", Vec3(0, 1.08f, 0), Vec3(0, 0.01f, 0), CollisionFlags::None},
+                      FlagCase{"small_hop_sideways", Vec3(0, 1.08f, 0), Vec3(0.2f, 0.02f, 0), CollisionFlags::None},
                       FlagCase{"head_on_ceiling", Vec3(-20, 1.08f, 0), Vec3(0, 1.5f, 0), CollisionFlags::Above},
                       FlagCase{"into_wall_airborne", Vec3(18.8f, 2, 0), Vec3(0.5f, 0, 0), CollisionFlags::Sides},
                       FlagCase{"into_wall_walking", Vec3(18.8f, 1.08f, 0), Vec3(0.5f, -0.1f, 0),
@@ -249,6 +252,39 @@ TEST_F(PhysicsControllerTest, VelocityIsTheDistanceMovedOverTheStepTime) {
   step(2);
   EXPECT_NEAR(w->seen.x, 5.0f, 1e-3f);
   EXPECT_NEAR(w->seen.y, 0.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// A footstep sound that plays once and removes itself at once.
+class RemoveSelfOnHit : public Component, public ContactListener {
+ public:
+  void onControllerColliderHit(const ControllerColliderHit&) override { destroyImmediate(static_cast<Component*>(this)); }
+};
+
+TEST_F(PhysicsControllerTest, HitListenerRemovingItselfDoesNotHideTheNextOne) {
+  runner_->addComponent<RemoveSelfOnHit>();
+  ContactLog* after = listen(runner_, "after");
+  cc_->move(Vec3(0.1f, -0.05f, 0));
+  EXPECT_EQ(std::count(journal_->begin(), journal_->end(), "after.ccHit:Floor"), 1);
+  EXPECT_EQ(after->controllerHits.size(), 1u);
+}
+
+// A pit that removes the runner at once when it touches it.
+class RemoveRunnerOnHit : public Component, public ContactListener {
+ public:
+  void onControllerColliderHit(const ControllerColliderHit&) override { destroyImmediate(object()); }
+};
+
+TEST_F(PhysicsControllerTest, HitHandlerRemovingTheRunnerAtOnceIsSafe) {
+  box("Wall", Vec3(2, 1, 0), Vec3(1, 4, 40));
+  runner_->addComponent<RemoveRunnerOnHit>();
+  cc_->move(Vec3(2, -0.05f, 0));  // meets the floor and the wall: the first call removes it
+  EXPECT_EQ(findIncludingInactive("Runner"), nullptr);
+  step(2);
+  EXPECT_EQ(world().colliderCount(), 2u);
 }
 
 }  // namespace

@@ -97,6 +97,23 @@ TEST_F(PhysicsQueryTest, StaticFacadeUsesTheCurrentWorld) {
   EXPECT_EQ(Physics::gravity(), Vec3(0, -9.81f, 0));
 }
 
+// The renderer's own types: a camera's ray is cast as it is, and a collider reports its
+// bounds the way renderers do.
+TEST_F(PhysicsQueryTest, TakesTheRenderersRayAndGivesItsBounds) {
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast(Ray(Vec3(0), Vec3(0, 0, 2)), &hit, kInfinity, kDefaultRaycastLayers, Q::Ignore));
+  EXPECT_EQ(hit.object()->name(), "Crate");
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+  EXPECT_FALSE(world().raycast(Ray(Vec3(0), Vec3(0, 0, 1)), nullptr, 4.4f, kDefaultRaycastLayers, Q::Ignore));
+
+  Object* beam = box("Beam", Vec3(0, 5, 0), Vec3(4, 1, 1));
+  beam->setEulerAngles(Vec3(0, 0, 90));  // standing up
+  world().syncTransforms();
+  const Bounds b = beam->getComponent<Collider>()->bounds();
+  EXPECT_NEAR(glm::length(b.center - Vec3(0, 5, 0)), 0.0f, 1e-4f);
+  EXPECT_NEAR(glm::length(b.size() - Vec3(1, 4, 1)), 0.0f, 1e-4f);
+}
+
 struct UvCase {
   const char* name;
   Vec3 origin;

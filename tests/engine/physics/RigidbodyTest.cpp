@@ -33,7 +33,7 @@ class PhysicsExplosionTest : public PhysicsRigidbodyTest, public ::testing::With
 
 TEST_P(PhysicsExplosionTest, PushesAwayFromTheCentreFallingOffLinearly) {
   const ExplosionCase& ec = GetParam();
-  Object* o = sphere("Piece", ec.bodyAt, 0.1f);
+  Object* o = sphere("Piece", ec.bodyAt, 0.0f);  // a point, so the fall-off counts from bodyAt
   Rigidbody* rb = body(o, ec.mass, false);
   rb->addExplosionForce(100.0f, Vec3(0), ec.radius, ec.upwards, ForceMode::Impulse);
   const Vec3 v = rb->velocity();
@@ -54,8 +54,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ExplosionCase{"at_the_centre_goes_up", Vec3(0), 1, 10, 0, Vec3(0, 100, 0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A bomb pushes every body that an overlap sphere of its radius finds, by how close the
+// body's nearest surface is: a long car whose middle lies beyond the radius but whose front
+// is inside it is still pushed, a little, away from the bomb.
+TEST_F(PhysicsRigidbodyTest, ExplosionReachesABodyByItsNearestSurface) {
+  Object* car = box("Car", Vec3(6, 0, 0), Vec3(4, 1, 2));  // front at x = 4
+  Rigidbody* rb = body(car, 1.0f, false);
+  const auto caught = world().overlapSphere(Vec3(0), 5.0f);
+  ASSERT_EQ(caught.size(), 1u);
+  rb->addExplosionForce(100.0f, Vec3(0), 5.0f, 0.0f, ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().x, 100.0f * (1.0f - 4.0f / 5.0f), 1e-3f);
+  EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-5f);
+  // Out of reach once its front is beyond the radius too.
+  Rigidbody* far = body(box("FarCar", Vec3(0, 0, 7.1f), Vec3(2, 1, 4)), 1.0f, false);  // front at z = 5.1
+  far->addExplosionForce(100.0f, Vec3(0), 5.0f, 0.0f, ForceMode::Impulse);
+  EXPECT_EQ(far->velocity(), Vec3(0));
+}
+
 TEST_F(PhysicsRigidbodyTest, ExplosionInForceModeActsOverTheNextStep) {
-  Rigidbody* rb = body(sphere("Piece", Vec3(5, 0, 0), 0.1f), 1.0f, false);
+  Rigidbody* rb = body(sphere("Piece", Vec3(5, 0, 0), 0.0f), 1.0f, false);
   rb->addExplosionForce(100.0f, Vec3(0), 10.0f);
   EXPECT_EQ(rb->velocity(), Vec3(0));
   step();

@@ -315,3 +315,91 @@ TEST_F(PhysicsTriggerTest, ExitHandlerRemovingTheLeavingObjectAtOnceIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wheel (child collider) in a zone, moved by the kinematic body of its parent cart; then
+// the body it belongs to changes while it stays in the zone. Every object that heard an
+// Enter hears exactly one Exit, and nobody hears an Exit without an Enter.
+struct BodyChangeCase {
+  const char* name;
+  std::function<void(Object* cart, Object* wheel, Object* truck)> change;
+  const char* newBody;  // the body object that joins the contact with the change, or ""
+  bool stillTouching;   // the wheel's contact goes on (it still has a body)
+};
+
+class PhysicsBodyChangeTest : public PhysicsTest, public ::testing::WithParamInterface<BodyChangeCase> {};
+
+TEST_P(PhysicsBodyChangeTest, EveryEnterGetsOneExit) {
+  const BodyChangeCase& bc = GetParam();
+  Object* zone = box("Zone", Vec3(0), Vec3(2), true);
+  Object* cart = Object::create("Cart");
+  cart->addComponent<Rigidbody>()->setIsKinematic(true);
+  Object* truck = Object::create("Truck");
+  truck->setPosition(Vec3(0, 0, 30));
+  truck->addComponent<Rigidbody>()->setIsKinematic(true);
+  Object* wheel = sphere("Wheel", Vec3(0), 0.3f);
+  wheel->setParent(cart);
+  for (auto [o, label] : {std::pair{zone, "zone"}, {cart, "cart"}, {wheel, "wheel"}, {truck, "truck"}}) listen(o, label);
+  step();
+  Calls calls = take();
+  ASSERT_EQ(calls, (Calls{"zone.enter:Wheel", "wheel.enter:Zone", "cart.enter:Zone"}));
+
+  bc.change(cart, wheel, truck);
+  step(2);
+  const Calls changed = take();
+  EXPECT_EQ(count(changed, "cart.exit:Zone"), 1u) << bc.name;
+  EXPECT_EQ(count(changed, "cart.stay:Zone"), 0u) << bc.name;
+  const std::string joined = bc.newBody;
+  if (!joined.empty()) EXPECT_EQ(count(changed, joined + ".enter:Zone"), 1u) << bc.name;
+  if (bc.stillTouching) {
+    EXPECT_EQ(count(changed, "wheel.exit:Zone"), 0u) << bc.name;  // the wheel never left
+    EXPECT_EQ(count(changed, "zone.exit:Wheel"), 0u) << bc.name;
+    EXPECT_EQ(count(changed, "wheel.enter:Zone"), 0u) << bc.name;
+  }
+
+  wheel->setPosition(Vec3(100, 0, 0));
+  step(2);
+  calls.insert(calls.end(), changed.begin(), changed.end());
+  for (const auto& e : take()) calls.push_back(e);
+  for (const char* label : {"zone", "cart", "wheel", "truck"}) {
+    size_t enters = 0, exits = 0;
+    for (const auto& e : calls) {
+      if (e.rfind(std::string(label) + ".enter:", 0) == 0) ++enters;
+      if (e.rfind(std::string(label) + ".exit:", 0) == 0) ++exits;
+    }
+    EXPECT_EQ(enters, exits) << bc.name << ": " << label;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PhysicsBodyChangeTest,
+    ::testing::Values(
+        BodyChangeCase{"cart_body_destroyed",
+                       [](Object* c, Object*, Object*) { destroyImmediate(c->getComponent<Rigidbody>()); }, "", false},
+        BodyChangeCase{"cart_body_disabled",
+                       [](Object* c, Object*, Object*) { c->getComponent<Rigidbody>()->setEnabled(false); }, "", false},
+        BodyChangeCase{"wheel_given_its_own_body",
+                       [](Object*, Object* w, Object*) { w->addComponent<Rigidbody>()->setIsKinematic(true); }, "", true},
+        BodyChangeCase{"wheel_moved_onto_the_truck", [](Object*, Object* w, Object* t) { w->setParent(t); }, "truck", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A one-shot pickup sensor that removes itself at once when it has fired.
+class RemoveSelfOnEnter : public Component, public ContactListener {
+ public:
+  void onTriggerEnter(Collider&) override { destroyImmediate(static_cast<Component*>(this)); }
+};
+
+TEST_F(PhysicsTriggerTest, ListenerRemovingItselfDoesNotHideTheNextOne) {
+  Object* zone = box("Zone", Vec3(0), Vec3(2), true);
+  zone->addComponent<RemoveSelfOnEnter>();
+  listen(zone, "zone");
+  Object* runner = mover("Runner", Vec3(0));
+  step();
+  EXPECT_EQ(take(), (Calls{"zone.enter:Runner"}));
+  runner->setPosition(Vec3(10, 0, 0));
+  step();
+  EXPECT_EQ(take(), (Calls{"zone.exit:Runner"}));
+}
+
+}  // namespace

@@ -351,7 +351,9 @@ TEST_P(PhysicsBodyChangeTest, EveryEnterGetsOneExit) {
   EXPECT_EQ(count(changed, "cart.exit:Zone"), 1u) << bc.name;
   EXPECT_EQ(count(changed, "cart.stay:Zone"), 0u) << bc.name;
   const std::string joined = bc.newBody;
-  if (!joined.empty()) EXPECT_EQ(count(changed, joined + ".enter:Zone"), 1u) << bc.name;
+  if (!joined.empty()) {
+    EXPECT_EQ(count(changed, joined + ".enter:Zone"), 1u) << bc.name;
+  }
   if (bc.stillTouching) {
     EXPECT_EQ(count(changed, "wheel.exit:Zone"), 0u) << bc.name;  // the wheel never left
     EXPECT_EQ(count(changed, "zone.exit:Wheel"), 0u) << bc.name;

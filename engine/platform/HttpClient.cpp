@@ -422,6 +422,8 @@ void HttpClient::finishTransfer(HttpRequest& request, int curlCode) {
   if (request.tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
     request.fail("Reply too large");
   } else if (code == CURLE_OPERATION_TIMEDOUT) {
+    // As on the app clock: a time-out has no status, even when the reply's head had come.
+    request.status_ = 0;
     request.failTimedOut();
   } else if (isTlsFailure(code)) {
     request.fail("SSLException: " + (detail.empty() ? std::string(curl_easy_strerror(code)) : detail));

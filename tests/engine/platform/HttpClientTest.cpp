@@ -429,19 +429,27 @@ TEST(HttpClientStandalone, WorksWithoutAnAppOnItsOwnClock) {
 }
 
 // A clock that stands still never times a request out; libcurl's own wall-clock limit does,
-// with the same outcome as an app-clock time-out.
+// with the same outcome as an app-clock time-out: no status, no error, no reply, also when the
+// reply's head had already come.
 TEST(HttpClientStandalone, WallClockBackstopEndsARequestOnAFrozenClock) {
   LoopbackServer server(LoopbackServer::Options{.https = false});
   ASSERT_TRUE(server.start());
   server.script("/silent", LoopbackReply::neverAnswer());
+  server.script("/drip", LoopbackReply::drip(std::string(50, 'd')));
   engine::HttpClientOptions options;
   options.pollWaitMs = 10;
   HttpClient client(options, [] { return 0.0; });
-  auto request = client.get(server.url("/silent"), HttpRequestOptions{.timeout = 0.1});
-  for (int i = 0; i < 3000 && !request->done(); ++i) client.step();
-  ASSERT_TRUE(request->done());
-  EXPECT_TRUE(request->timedOut());
-  EXPECT_EQ(request->error(), "");
+  for (const char* path : {"/silent", "/drip"}) {
+    SCOPED_TRACE(path);
+    auto request = client.get(server.url(path), HttpRequestOptions{.timeout = 0.1});
+    for (int i = 0; i < 3000 && !request->done(); ++i) client.step();
+    ASSERT_TRUE(request->done());
+    EXPECT_TRUE(request->timedOut());
+    EXPECT_EQ(request->status(), 0);
+    EXPECT_EQ(request->error(), "");
+    EXPECT_TRUE(request->text().empty());
+    EXPECT_FALSE(request->ok());
+  }
 }
 
 TEST(HttpForm, EncodesNamesAndValues) {

@@ -204,6 +204,13 @@ std::shared_ptr<HttpRequest> HttpClient::start(HttpRequest::Method method, const
   request->timeout_ = options.timeout > 0 ? options.timeout : options_.timeout;
   request->maxReplyBytes_ = options_.maxReplyBytes;
   request->startTime_ = request->lowSpeedWindowStart_ = now_();
+  // libcurl reads the address only up to a NUL: "https://a.example\0.b.example" would go to
+  // a.example. Such an address is as malformed as one with a line break.
+  if (url.find('\0') != std::string::npos) {
+    request->fail(curl_easy_strerror(CURLE_URL_MALFORMAT));
+    kLog("failed: " + request->error_);
+    return request;
+  }
   if (!multi_ || !configure(*request)) {
     request->releaseTransfer();
     request->fail("Out of memory");
@@ -415,6 +422,8 @@ void HttpClient::finishTransfer(HttpRequest& request, int curlCode) {
   if (request.tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
     request.fail("Reply too large");
   } else if (code == CURLE_OPERATION_TIMEDOUT) {
+    // As on the app clock: a time-out has no status, even when the reply's head had come.
+    request.status_ = 0;
     request.failTimedOut();
   } else if (isTlsFailure(code)) {
     request.fail("SSLException: " + (detail.empty() ? std::string(curl_easy_strerror(code)) : detail));

@@ -71,7 +71,8 @@ class HttpClient final : public Service {
   HttpClient& operator=(const HttpClient&) = delete;
 
   // Start a request; the first bytes go out at the next step. A URL that is not http or
-  // https fails at that step with "Unsupported protocol".
+  // https fails at that step with "Unsupported protocol"; one with a NUL byte is done at once
+  // with "URL using bad/illegal format or missing URL", the text for any malformed URL.
   std::shared_ptr<HttpRequest> get(const std::string& url, HttpRequestOptions options = {});
   std::shared_ptr<HttpRequest> post(const std::string& url, const HttpForm& form,
                                     HttpRequestOptions options = {});

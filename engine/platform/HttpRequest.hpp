@@ -9,7 +9,7 @@
 //   HTTP status      any other status: error() is the status line ("404 Not Found",
 //                    "302 Found"); the reply body and headers stay readable (a 3xx is not
 //                    followed: its target is in location())
-//   time-out         timedOut(), error() empty, no reply
+//   time-out         timedOut(), status() 0, error() empty, no reply
 //   TLS failure      error() contains "SSLException", no reply
 //   reply too large  error() "Reply too large", no reply
 //   other failure    error() names it ("Couldn't connect to server", ...), no reply

@@ -178,6 +178,29 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsAreFetched) {
   }
 }
 
+// An address from a reply may carry bytes libcurl would cut or refuse: none of them reaches the
+// server. (Cut at a NUL, "http://127.0.0.1:<port>/a\0b" would fetch "/a".)
+TEST_F(HttpClientTest, AddressesWithControlBytesAreRefused) {
+  using namespace std::string_literals;
+  HttpClient& client = makeClient();
+  server.script("/a", LoopbackReply::text("reached"));
+  for (const std::string& tail : {"/a\0b"s, "/a\0"s, "/a\r\nX-Injected: 1"s, "/a b"s}) {
+    SCOPED_TRACE(tail);
+    server.clearRequests();
+    auto request = client.get(server.url(tail));
+    runUntilDone(*request, 1.0);
+    ASSERT_TRUE(request->done());
+    EXPECT_EQ(request->error(), "URL using bad/illegal format or missing URL");
+    EXPECT_TRUE(request->text().empty());
+    EXPECT_EQ(server.requestCount(), 0u);
+  }
+  // The host part too: "https://wd-test.example\0.elsewhere" must not go to wd-test.example.
+  auto request = client.post(server.url("/a", "wd-test.example") + "\0.elsewhere.example"s, HttpForm{{"k", "v"}});
+  runUntilDone(*request, 1.0);
+  EXPECT_EQ(request->error(), "URL using bad/illegal format or missing URL");
+  EXPECT_EQ(server.requestCount(), 0u);
+}
+
 TEST_F(HttpClientTest, HttpsVerifiesAgainstTheExtraCa) {
   HttpClient& client = makeClient();
   server.script("/secure.pl", LoopbackReply::text("secret"));
@@ -406,19 +429,27 @@ TEST(HttpClientStandalone, WorksWithoutAnAppOnItsOwnClock) {
 }
 
 // A clock that stands still never times a request out; libcurl's own wall-clock limit does,
-// with the same outcome as an app-clock time-out.
+// with the same outcome as an app-clock time-out: no status, no error, no reply, also when the
+// reply's head had already come.
 TEST(HttpClientStandalone, WallClockBackstopEndsARequestOnAFrozenClock) {
   LoopbackServer server(LoopbackServer::Options{.https = false});
   ASSERT_TRUE(server.start());
   server.script("/silent", LoopbackReply::neverAnswer());
+  server.script("/drip", LoopbackReply::drip(std::string(50, 'd')));
   engine::HttpClientOptions options;
   options.pollWaitMs = 10;
   HttpClient client(options, [] { return 0.0; });
-  auto request = client.get(server.url("/silent"), HttpRequestOptions{.timeout = 0.1});
-  for (int i = 0; i < 3000 && !request->done(); ++i) client.step();
-  ASSERT_TRUE(request->done());
-  EXPECT_TRUE(request->timedOut());
-  EXPECT_EQ(request->error(), "");
+  for (const char* path : {"/silent", "/drip"}) {
+    SCOPED_TRACE(path);
+    auto request = client.get(server.url(path), HttpRequestOptions{.timeout = 0.1});
+    for (int i = 0; i < 3000 && !request->done(); ++i) client.step();
+    ASSERT_TRUE(request->done());
+    EXPECT_TRUE(request->timedOut());
+    EXPECT_EQ(request->status(), 0);
+    EXPECT_EQ(request->error(), "");
+    EXPECT_TRUE(request->text().empty());
+    EXPECT_FALSE(request->ok());
+  }
 }
 
 TEST(HttpForm, EncodesNamesAndValues) {

@@ -255,13 +255,19 @@ bool HttpClient::configure(HttpRequest& request) {
   set(CURLOPT_USERAGENT, options_.userAgent.c_str());
   set(CURLOPT_BUFFERSIZE, 128L * 1024);  // fewer, larger reads per step for picture downloads
 
-  // Safe defaults that no caller can loosen.
-  set(CURLOPT_PROTOCOLS_STR, "http,https");
-  set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  set(CURLOPT_FOLLOWLOCATION, 0L);
-  set(CURLOPT_SSL_VERIFYPEER, 1L);
-  set(CURLOPT_SSL_VERIFYHOST, 2L);
-  set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxReplyBytes));
+  // Safe defaults that no caller can loosen; a libcurl that refuses one gets no transfer.
+  bool safe = true;
+  auto must = [&](CURLoption option, auto value) { safe = curl_easy_setopt(easy, option, value) == CURLE_OK && safe; };
+  must(CURLOPT_PROTOCOLS_STR, "http,https");
+  must(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  must(CURLOPT_FOLLOWLOCATION, 0L);
+  must(CURLOPT_SSL_VERIFYPEER, 1L);
+  must(CURLOPT_SSL_VERIFYHOST, 2L);
+  must(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxReplyBytes));
+  if (!safe) {
+    kLog.warning("libcurl refused a safety option; not fetching " + request.url_);
+    return false;
+  }
 
   set(CURLOPT_CONNECTTIMEOUT_MS, ms(backstop(request.connectTimeout_)));
   set(CURLOPT_TIMEOUT_MS, ms(backstop(request.timeout_)));

@@ -10,8 +10,8 @@
 // The look: lit materials get a hemispheric ambient (sky colour from above, ground colour from
 // below) plus lambert light from the sun; fog blends towards the fog colour by distance.
 //
-// Meshes and textures are uploaded on first use and again when their version changes; entries
-// unused for a few seconds of frames are released.
+// Meshes and textures are uploaded on first use and again when their version changes (both are
+// known by their ids, never by address); entries unused for a few seconds of frames are released.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,7 +81,7 @@ class GlRenderer {
 
   std::unique_ptr<Programs> programs_;
   std::unordered_map<std::uint64_t, std::unique_ptr<GpuMesh>> meshes_;
-  std::unordered_map<const Texture*, std::unique_ptr<GpuTexture>> textures_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<GpuTexture>> textures_;  // by Texture::id()
   unsigned whiteTexture_ = 0;
   unsigned skyVao_ = 0;
   unsigned dynVao_ = 0, dynVbo_ = 0, dynEbo_ = 0;  // particles and 2D

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -253,6 +254,40 @@ TEST_F(GlWindow, LowerResolutionRendersSmallerAndKeepsTheWindow) {
   EXPECT_FALSE(gl_->fullscreen()) << "a phone's full-screen flag does not take over the desktop";
   EXPECT_EQ(at(*shot, 52, 24), kMagenta) << "the GUI lays out in the lower resolution's pixels";
   EXPECT_EQ(at(*shot, 52, 54), kCyan);
+}
+
+// A texture that takes the place of another (the same object, or one made at a freed one's
+// address) shows its own pixels, also when its size and version match the old one's.
+TEST_F(GlWindow, NewPictureInTheSamePlaceShowsItsOwnPixels) {
+  // The old picture is all cyan; the new one differs from it in every pixel but each fourth.
+  std::vector<Color32> oldPixels(8 * 8, kCyan), newPixels(8 * 8, kCyan);
+  for (size_t i = 0; i < newPixels.size(); ++i)
+    if (i % 4 != 0) newPixels[i] = kMagenta;
+  struct Case {
+    const char* name;
+    std::function<void(std::optional<Texture>&, Texture)> replace;
+  };
+  const Case cases[] = {
+      {"made anew where the old one was", [](std::optional<Texture>& slot, Texture t) { slot.reset(); slot.emplace(std::move(t)); }},
+      {"assigned over the old one", [](std::optional<Texture>& slot, Texture t) { *slot = t; }},
+  };
+  for (const Case& c : cases) {
+    std::optional<Texture> slot;
+    slot.emplace(8, 8, oldPixels);
+    slot->setFilterMode(TextureFilter::Point);
+    Object* gui = Object::create("GUI");
+    gui->addComponent<GuiPicture>(&*slot, Rect{20, 20, 64, 64});
+    app_->step();  // the old picture is uploaded
+    Texture fresh(8, 8, newPixels);
+    fresh.setFilterMode(TextureFilter::Point);
+    c.replace(slot, std::move(fresh));
+    auto shot = captureAfter(1);
+    ASSERT_TRUE(shot) << c.name;
+    // Texel (1, 0), the bottom row's second, is at x 28..36, y 76..84 on the screen.
+    EXPECT_EQ(at(*shot, 32, 80), kMagenta) << c.name;
+    EXPECT_EQ(at(*shot, 24, 80), kCyan) << c.name;
+    destroyImmediate(gui);
+  }
 }
 
 TEST_F(GlWindow, CaptureToAnUnwritablePlaceFails) {

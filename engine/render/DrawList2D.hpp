@@ -2,15 +2,15 @@
 // What the immediate-mode GUI and the retained UI hand to the renderer each frame: textured or
 // plain quads in screen pixels (origin top-left, y down), in the order they must be painted
 // (back to front). The headless backend keeps the list so tests can read what was drawn.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/App.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/render/Texture.hpp"
 
 namespace engine {
-
-class Texture;
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
@@ -20,6 +20,10 @@ struct Rect {
 
 struct DrawQuad {
   const Texture* texture = nullptr;  // null: a plain colour
+  // The texture's id, noted by DrawList2D::add (0 when no texture lives at `texture` any more):
+  // a texture destroyed before the list is painted (with its object at the end of the frame,
+  // or by the very GUI call that drew it) is left out instead of being read.
+  std::uint64_t textureId = 0;
   Rect rect;                         // before `transform`
   Rect uv{0, 0, 1, 1};               // texture coordinates, v down
   Color color;
@@ -37,7 +41,10 @@ class DrawList2D final : public Service {
  public:
   explicit DrawList2D(App&) {}
   void clear() { quads_.clear(); }
-  void add(const DrawQuad& q) { quads_.push_back(q); }
+  void add(const DrawQuad& q) {
+    quads_.push_back(q);
+    quads_.back().textureId = Texture::liveId(q.texture);
+  }
   const std::vector<DrawQuad>& quads() const { return quads_; }
 
   // Cleared at the start of every frame, so it holds what the last frame drew.

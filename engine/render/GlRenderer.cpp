@@ -768,7 +768,12 @@ void GlRenderer::draw2D(const std::vector<DrawQuad>& quads) {
   glBindVertexArray(dynVao_);
   vertexScratch_.clear();
   unsigned current = 0;
+  std::uint64_t checkedId = 0;  // the last texture id found alive
   for (const DrawQuad& q : quads) {
+    if (q.texture && (q.textureId == 0 || q.textureId != checkedId)) {
+      if (q.textureId == 0 || Texture::liveId(q.texture) != q.textureId) continue;  // destroyed since
+      checkedId = q.textureId;
+    }
     const unsigned tex = textureFor(q.texture);
     if (tex != current && !vertexScratch_.empty()) flush2D(current);
     current = tex;

@@ -52,6 +52,7 @@ class GlRenderer {
   void drawCamera(const Camera& camera);
   // Resolves the multisampled scene; the 2D list paints over it afterwards.
   void endScene();
+  // Quads whose texture was destroyed since DrawList2D::add noted it are left out.
   void draw2D(const std::vector<DrawQuad>& quads);
   // Scales the finished frame into the window's default framebuffer.
   void present(int windowWidth, int windowHeight);

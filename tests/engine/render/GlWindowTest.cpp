@@ -76,6 +76,38 @@ class GuiPicture : public Component {
   Rect rect_;
 };
 
+// Paints a picture it owns, then lets it go in the same frame: destroys its own object (and
+// the picture with it) before the frame is painted, or frees the picture right after the GUI
+// call that drew it.
+class VanishingGuiPicture : public Component {
+ public:
+  explicit VanishingGuiPicture(bool freeInGui) : freeInGui_(freeInGui) {}
+  void update() override {
+    if (freeInGui_) return;
+    DrawQuad q;
+    q.texture = &picture();
+    q.rect = kRect;
+    q.color = Color::white();
+    App::current().service<DrawList2D>().add(q);
+    destroy(&obj());
+  }
+  void onGUI() override {
+    if (!freeInGui_) return;
+    Gui::drawTexture(kRect, &picture());
+    picture_.reset();
+  }
+  static constexpr Rect kRect{100, 100, 40, 40};
+
+ private:
+  Texture& picture() {
+    picture_ = std::make_unique<Texture>(8, 8);
+    picture_->fill({255, 0, 255, 255});
+    return *picture_;
+  }
+  bool freeInGui_;
+  std::unique_ptr<Texture> picture_;
+};
+
 // A white triangle as a free-shaped quad (a radial fill draws such wedges): corners (600, 300),
 // (600, 340), (630, 340), with the last corner repeated.
 class GuiWedge : public Component {
@@ -254,6 +286,20 @@ TEST_F(GlWindow, LowerResolutionRendersSmallerAndKeepsTheWindow) {
   EXPECT_FALSE(gl_->fullscreen()) << "a phone's full-screen flag does not take over the desktop";
   EXPECT_EQ(at(*shot, 52, 24), kMagenta) << "the GUI lays out in the lower resolution's pixels";
   EXPECT_EQ(at(*shot, 52, 54), kCyan);
+}
+
+TEST_F(GlWindow, PictureGoneBeforeThePaintIsLeftOut) {
+  makeScene();
+  app_->step();  // the scene's own pictures are uploaded
+  for (bool freeInGui : {false, true}) {
+    Object* o = Object::create("vanishing");
+    o->addComponent<VanishingGuiPicture>(freeInGui);
+    auto shot = captureAfter(1);
+    ASSERT_TRUE(shot);
+    EXPECT_NE(at(*shot, 120, 120), kMagenta) << "a picture gone before the paint paints nothing (" << freeInGui << ")";
+    EXPECT_EQ(at(*shot, 52, 24), kMagenta) << "the other GUI picture still shows";
+    if (freeInGui) destroyImmediate(o);
+  }
 }
 
 // A texture that takes the place of another (the same object, or one made at a freed one's

@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
     } else
       std::printf("Whisker Dash: %s, running headless\n", gl.error().c_str());
   }
+  std::fflush(stdout);  // the start notice shows at once, also when the output goes to a pipe or a log
   const long long frames = !opt.screenshot.empty() && opt.frames == 0 ? 60 : opt.frames;
   if (!opt.screenshot.empty()) app.service<ScreenshotAtFrame>().arm(opt.screenshot, frames);
   scenes::registerBuildList(app.scenes());

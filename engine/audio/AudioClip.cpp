@@ -121,10 +121,10 @@ std::shared_ptr<AudioClip> AudioClip::fromWav(std::string name, std::span<const 
     return nullptr;
   }
   std::vector<Uint8> work(size_t(rawLen) * size_t(std::max(1, cvt.len_mult)));
-  std::memcpy(work.data(), raw, rawLen);
+  if (rawLen > 0) std::memcpy(work.data(), raw, rawLen);  // a WAV may hold no samples at all
   SDL_FreeWAV(raw);
   size_t outBytes = rawLen;
-  if (built > 0) {
+  if (built > 0 && rawLen > 0) {
     cvt.buf = work.data();
     cvt.len = int(rawLen);
     if (SDL_ConvertAudio(&cvt) != 0) {
@@ -134,7 +134,7 @@ std::shared_ptr<AudioClip> AudioClip::fromWav(std::string name, std::span<const 
     outBytes = size_t(cvt.len_cvt);
   }
   std::vector<float> samples(outBytes / sizeof(float));
-  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+  if (!samples.empty()) std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
   return std::make_shared<AudioClip>(std::move(name), outChannels, spec.freq, std::move(samples));
 }
 

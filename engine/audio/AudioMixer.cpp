@@ -45,6 +45,7 @@ void AudioMixer::removeSource(SourceId id) {
 }
 
 void AudioMixer::setVolume(SourceId id, float volume) {
+  if (std::isnan(volume)) return;
   std::lock_guard lock(mutex_);
   if (Source* s = find(id)) s->volume = std::clamp(volume, 0.0f, 1.0f);
 }
@@ -80,7 +81,9 @@ void AudioMixer::play(SourceId id, std::shared_ptr<const AudioBuffer> clip, doub
   v.source = id;
   v.clip = std::move(clip);
   v.main = true;
-  v.delay = delaySeconds > 0 ? std::int64_t(std::llround(delaySeconds * rate_)) : 0;
+  // A delay beyond any game's length (or an endless one) waits "for ever" without overflowing.
+  constexpr double kLongestDelay = 1e9;
+  v.delay = delaySeconds > 0 ? std::int64_t(std::llround(std::min(delaySeconds, kLongestDelay) * rate_)) : 0;
   voices_.push_back(std::move(v));
 }
 
@@ -130,6 +133,7 @@ double AudioMixer::time(SourceId id) const {
 }
 
 void AudioMixer::setTime(SourceId id, double seconds) {
+  if (std::isnan(seconds)) return;
   std::lock_guard lock(mutex_);
   for (Voice& v : voices_) {
     if (v.source != id || !v.main) continue;
@@ -149,6 +153,7 @@ bool AudioMixer::listenerPaused() const {
 }
 
 void AudioMixer::setListenerVolume(float volume) {
+  if (std::isnan(volume)) return;
   std::lock_guard lock(mutex_);
   listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }

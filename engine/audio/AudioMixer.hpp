@@ -28,7 +28,8 @@ class AudioMixer {
   // ---- sources ----
   SourceId addSource();
   void removeSource(SourceId id);  // stops its voices
-  // Source settings apply to every voice of the source at once, also while playing.
+  // Source settings apply to every voice of the source at once, also while playing. A NaN
+  // volume or time is ignored.
   void setVolume(SourceId id, float volume);         // clamped to 0..1
   void setPitch(SourceId id, float pitch);           // 0..3; below 0 counts as 0 (standstill)
   void setMute(SourceId id, bool mute);              // silent, time runs on

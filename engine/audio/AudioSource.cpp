@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSystem.hpp"
 
@@ -25,11 +26,13 @@ void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::setVolume(float volume) {
+  if (std::isnan(volume)) return;
   volume_ = std::clamp(volume, 0.0f, 1.0f);
   if (id_) mixer().setVolume(id_, volume_);
 }
 
 void AudioSource::setPitch(float pitch) {
+  if (std::isnan(pitch)) return;
   pitch_ = std::clamp(pitch, 0.0f, 3.0f);
   if (id_) mixer().setPitch(id_, pitch_);
 }

@@ -27,7 +27,7 @@ class AudioSource : public Component {
   void setClip(std::shared_ptr<AudioClip> clip);
 
   float volume() const { return volume_; }
-  void setVolume(float volume);  // 0..1
+  void setVolume(float volume);  // 0..1; NaN is ignored (as for pitch and time)
   float pitch() const { return pitch_; }
   void setPitch(float pitch);    // 0..3
   bool loop() const { return loop_; }

@@ -11,6 +11,11 @@
 
 namespace engine {
 
+namespace {
+// The vertical field of view in radians as every mapping uses it, limited to what a lens can do.
+float fovRadians(float degrees) { return glm::radians(std::clamp(degrees, 1e-3f, 179.0f)); }
+}  // namespace
+
 Camera* Camera::main() {
   for (Camera* c : RenderRegistry::get().cameras)
     if (c->obj().compareTag("MainCamera")) return c;
@@ -61,7 +66,7 @@ Mat4 Camera::projectionMatrix() const {
     const float s = orthographicSize;
     return glm::ortho(-s * a, s * a, -s, s, n, f);
   }
-  return glm::perspective(glm::radians(std::clamp(fieldOfView, 1e-3f, 179.0f)), a, n, f);
+  return glm::perspective(fovRadians(fieldOfView), a, n, f);
 }
 
 Vec3 Camera::worldToViewportPoint(const Vec3& world) const {
@@ -73,7 +78,7 @@ Vec3 Camera::worldToViewportPoint(const Vec3& world) const {
     hy = orthographicSize;
   } else {
     const float dd = std::abs(d) < 1e-12f ? 1e-12f : d;
-    hy = dd * std::tan(glm::radians(fieldOfView) * 0.5f);
+    hy = dd * std::tan(fovRadians(fieldOfView) * 0.5f);
   }
   hx = hy * a;
   return Vec3(0.5f + 0.5f * v.x / hx, 0.5f + 0.5f * v.y / hy, d);
@@ -81,7 +86,7 @@ Vec3 Camera::worldToViewportPoint(const Vec3& world) const {
 
 Vec3 Camera::viewportToWorldPoint(const Vec3& vp) const {
   const float d = vp.z;
-  const float hy = orthographic ? orthographicSize : d * std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float hy = orthographic ? orthographicSize : d * std::tan(fovRadians(fieldOfView) * 0.5f);
   const float hx = hy * aspect();
   const Vec4 view((vp.x * 2.0f - 1.0f) * hx, (vp.y * 2.0f - 1.0f) * hy, -d, 1.0f);
   return Vec3(cameraToWorldMatrix() * view);

@@ -27,7 +27,7 @@ class Camera : public Component {
   static int allCamerasCount();
 
   bool orthographic = false;
-  float fieldOfView = 60.0f;       // vertical, degrees (perspective)
+  float fieldOfView = 60.0f;       // vertical, degrees (perspective); used within 0.001..179
   float orthographicSize = 5.0f;   // half the view's height in world units (orthographic)
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;

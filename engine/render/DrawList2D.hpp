@@ -2,10 +2,7 @@
 // What the immediate-mode GUI and the retained UI hand to the renderer each frame: textured or
 // plain quads in screen pixels (origin top-left, y down), in the order they must be painted
 // (back to front). The headless backend keeps the list so tests can read what was drawn.
-//
-// The list keeps only the textures' addresses, and the window paints it at the end of the
-// frame, after the frame's destroys: a quad whose texture is gone by then is left out
-// (forgetGoneTextures), so an owner may let its picture go in the frame it drew it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +20,11 @@ struct Rect {
 
 struct DrawQuad {
   const Texture* texture = nullptr;  // null: a plain colour
+  // The texture's id, noted when the quad is drawn (or by DrawList2D::add when the drawer left
+  // it 0; 0 stays when no texture lives at `texture` any more): a texture destroyed before the
+  // list is painted (with its object at the end of the frame, or by the very GUI call that
+  // drew it) is left out instead of being read.
+  std::uint64_t textureId = 0;
   Rect rect;                         // before `transform`
   Rect uv{0, 0, 1, 1};               // texture coordinates, v down
   Color color;
@@ -34,8 +36,6 @@ struct DrawQuad {
   bool freeform = false;
   Vec2 corners[4];
   Vec2 cornerUv[4];
-  // The texture's life, marked when the quad is made or at the latest when it is added.
-  Texture::LifeMark textureLife;
 };
 
 class DrawList2D final : public Service {
@@ -44,17 +44,12 @@ class DrawList2D final : public Service {
   void clear() { quads_.clear(); }
   void add(const DrawQuad& q) {
     quads_.push_back(q);
-    if (q.texture && !q.textureLife.slot) quads_.back().textureLife = q.texture->lifeMark();
+    if (!q.textureId) quads_.back().textureId = Texture::liveId(q.texture);
   }
   const std::vector<DrawQuad>& quads() const { return quads_; }
-  // Turns the quads whose texture has been destroyed since into nothing (no texture, no
-  // colour); the window calls it just before painting.
-  void forgetGoneTextures() {
-    for (DrawQuad& q : quads_)
-      if (q.texture && q.textureLife.ended()) {
-        q.texture = nullptr;
-        q.color.a = 0;
-      }
+  // True when the quad's texture has been destroyed since it was drawn.
+  static bool textureGone(const DrawQuad& q) {
+    return q.texture && (q.textureId == 0 || Texture::liveId(q.texture) != q.textureId);
   }
 
   // Cleared at the start of every frame, so it holds what the last frame drew.

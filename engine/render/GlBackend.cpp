@@ -269,7 +269,6 @@ void GlBackend::onEndOfFrame() {
     renderer_->endScene();
     static const std::vector<DrawQuad> none;
     DrawList2D* list = app_.findService<DrawList2D>();
-    if (list) list->forgetGoneTextures();
     renderer_->draw2D(list ? list->quads() : none);
     Screen& screen = Screen::get();
     if (auto file = screen.takeCaptureRequest()) {

@@ -198,24 +198,6 @@ constexpr std::int64_t kKeepFrames = 300;
 constexpr int kSpriteFloats = 9;  // position 3, uv 2, colour 4
 constexpr int kMeshFloats = 12;   // position 3, normal 3, uv 2, colour 4
 
-// A cheap fingerprint of a texture's pixels, so a texture made at the address of a freed one
-// (with the same version and size) is still uploaded afresh.
-std::uint32_t fingerprint(const Texture& t) {
-  std::uint32_t h = 2166136261u;
-  auto mix = [&](std::uint32_t v) { h = (h ^ v) * 16777619u; };
-  mix(std::uint32_t(t.width()));
-  mix(std::uint32_t(t.height()));
-  const auto& px = t.pixels();
-  if (!px.empty()) {
-    const size_t step = std::max<size_t>(1, px.size() / 16);
-    for (size_t i = 0; i < px.size(); i += step) {
-      const Color32 c = px[i];
-      mix(std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | std::uint32_t(c.a) << 24);
-    }
-  }
-  return h;
-}
-
 }  // namespace
 
 struct GlRenderer::Programs {
@@ -253,7 +235,6 @@ struct GlRenderer::GpuMesh {
 struct GlRenderer::GpuTexture {
   GLuint id = 0;
   std::uint64_t version = 0;
-  std::uint32_t print = 0;
   TextureWrap wrap = TextureWrap::Repeat;
   TextureFilter filter = TextureFilter::Bilinear;
   bool mips = false;
@@ -477,17 +458,15 @@ GlRenderer::GpuMesh* GlRenderer::upload(const Mesh& mesh) {
 
 unsigned GlRenderer::textureFor(const Texture* texture) {
   if (!texture || texture->empty()) return whiteTexture_;
-  auto& slot = textures_[texture];
+  auto& slot = textures_[texture->id()];
   if (!slot) slot = std::make_unique<GpuTexture>();
   GpuTexture& g = *slot;
   g.lastUsed = frame_;
-  const std::uint32_t print = fingerprint(*texture);
   const bool fresh = !g.id;
   if (fresh) glGenTextures(1, &g.id);
   glBindTexture(GL_TEXTURE_2D, g.id);
-  if (fresh || g.version != texture->version() || g.print != print) {
+  if (fresh || g.version != texture->version()) {
     g.version = texture->version();
-    g.print = print;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture->bytes());
@@ -789,7 +768,12 @@ void GlRenderer::draw2D(const std::vector<DrawQuad>& quads) {
   glBindVertexArray(dynVao_);
   vertexScratch_.clear();
   unsigned current = 0;
+  std::uint64_t checkedId = 0;  // the last texture id found alive
   for (const DrawQuad& q : quads) {
+    if (q.texture && (q.textureId == 0 || q.textureId != checkedId)) {
+      if (q.textureId == 0 || Texture::liveId(q.texture) != q.textureId) continue;  // destroyed since
+      checkedId = q.textureId;
+    }
     const unsigned tex = textureFor(q.texture);
     if (tex != current && !vertexScratch_.empty()) flush2D(current);
     current = tex;

@@ -10,8 +10,8 @@
 // The look: lit materials get a hemispheric ambient (sky colour from above, ground colour from
 // below) plus lambert light from the sun; fog blends towards the fog colour by distance.
 //
-// Meshes and textures are uploaded on first use and again when their version changes; entries
-// unused for a few seconds of frames are released.
+// Meshes and textures are uploaded on first use and again when their version changes (both are
+// known by their ids, never by address); entries unused for a few seconds of frames are released.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +52,7 @@ class GlRenderer {
   void drawCamera(const Camera& camera);
   // Resolves the multisampled scene; the 2D list paints over it afterwards.
   void endScene();
+  // Quads whose texture was destroyed since DrawList2D::add noted it are left out.
   void draw2D(const std::vector<DrawQuad>& quads);
   // Scales the finished frame into the window's default framebuffer.
   void present(int windowWidth, int windowHeight);
@@ -81,7 +82,7 @@ class GlRenderer {
 
   std::unique_ptr<Programs> programs_;
   std::unordered_map<std::uint64_t, std::unique_ptr<GpuMesh>> meshes_;
-  std::unordered_map<const Texture*, std::unique_ptr<GpuTexture>> textures_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<GpuTexture>> textures_;  // by Texture::id()
   unsigned whiteTexture_ = 0;
   unsigned skyVao_ = 0;
   unsigned dynVao_ = 0, dynVbo_ = 0, dynEbo_ = 0;  // particles and 2D

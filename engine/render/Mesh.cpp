@@ -129,6 +129,10 @@ void Mesh::recalculateNormals() {
   std::vector<Vec3> n(vertices_.size(), Vec3(0));
   for (const auto& s : subMeshes_) {
     for (size_t t = 0; t + 2 < s.size(); t += 3) {
+      // The positions may have been cut below what the triangles use: such a triangle counts
+      // for nothing until the triangles are set again.
+      const auto fits = [&](int i) { return i >= 0 && size_t(i) < vertices_.size(); };
+      if (!fits(s[t]) || !fits(s[t + 1]) || !fits(s[t + 2])) continue;
       const Vec3& a = vertices_[size_t(s[t])];
       const Vec3& b = vertices_[size_t(s[t + 1])];
       const Vec3& c = vertices_[size_t(s[t + 2])];

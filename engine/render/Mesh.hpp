@@ -67,6 +67,7 @@ class Mesh {
   // ---- derived data ----
   // Smooth normals: each vertex gets the normalised sum of the face normals of its triangles
   // (vertices that share a position but not an index stay separate, as for hard edges).
+  // Triangles that use vertices past the end (cut by setVertices) are left out.
   void recalculateNormals();
   void recalculateBounds();
   const Bounds& bounds() const { return bounds_; }

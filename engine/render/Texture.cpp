@@ -1,12 +1,33 @@
 #include "engine/render/Texture.hpp"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
-#include "engine/core/Handle.hpp"
 #include "engine/platform/Picture.hpp"
 
 namespace engine {
 namespace {
+
+// Every texture alive, by address. Never destroyed, so textures in static storage may outlive
+// it.
+struct Registry {
+  std::mutex mutex;
+  std::uint64_t nextId = 1;
+  std::unordered_map<const Texture*, std::uint64_t> live;
+};
+Registry& registry() {
+  static Registry* r = new Registry;
+  return *r;
+}
+
+std::uint64_t enter(const Texture* t) {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  const std::uint64_t id = r.nextId++;
+  r.live[t] = id;
+  return id;
+}
 
 bool validSide(int side) { return side >= 0 && side <= Texture::kMaxSide; }
 
@@ -29,13 +50,72 @@ int wrapIndex(int i, int size, TextureWrap wrap) {
 
 }  // namespace
 
-Texture::Life::Life() : slot(HandleTable::acquire()), generation(HandleTable::generation(slot)) {}
-Texture::Life::~Life() { HandleTable::release(slot); }
-bool Texture::LifeMark::ended() const { return slot != 0 && HandleTable::generation(slot) != generation; }
+Texture::Texture() : id_(enter(this)) {}
 
-Texture::Texture(int width, int height, bool mipMaps) : mipMaps_(mipMaps) { resize(width, height); }
+Texture::Texture(const Texture& o) : id_(enter(this)) {
+  copySettings(o);
+  pixels_ = o.pixels_;
+  version_ = o.version_;
+}
 
-Texture::Texture(int width, int height, std::vector<Color32> pixels, bool mipMaps) : mipMaps_(mipMaps) {
+Texture::Texture(Texture&& o) noexcept : id_(enter(this)) {
+  copySettings(o);
+  pixels_ = std::move(o.pixels_);
+  version_ = o.version_;
+  o.pixels_.clear();
+  o.width_ = o.height_ = 0;
+  ++o.version_;
+}
+
+Texture& Texture::operator=(const Texture& o) {
+  if (this == &o) return *this;
+  copySettings(o);
+  pixels_ = o.pixels_;
+  ++version_;
+  return *this;
+}
+
+Texture& Texture::operator=(Texture&& o) noexcept {
+  if (this == &o) return *this;
+  copySettings(o);
+  pixels_ = std::move(o.pixels_);
+  ++version_;
+  o.pixels_.clear();
+  o.width_ = o.height_ = 0;
+  ++o.version_;
+  return *this;
+}
+
+Texture::~Texture() {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  r.live.erase(this);
+}
+
+std::uint64_t Texture::liveId(const Texture* texture) {
+  if (!texture) return 0;
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.live.find(texture);
+  return it == r.live.end() ? 0 : it->second;
+}
+
+void Texture::copySettings(const Texture& o) {
+  name = o.name;
+  width_ = o.width_;
+  height_ = o.height_;
+  mipMaps_ = o.mipMaps_;
+  wrap_ = o.wrap_;
+  filter_ = o.filter_;
+}
+
+Texture::Texture(int width, int height, bool mipMaps) : Texture() {
+  mipMaps_ = mipMaps;
+  resize(width, height);
+}
+
+Texture::Texture(int width, int height, std::vector<Color32> pixels, bool mipMaps) : Texture() {
+  mipMaps_ = mipMaps;
   if (!validSide(width) || !validSide(height) || pixels.size() != std::size_t(width) * std::size_t(height)) return;
   width_ = width;
   height_ = height;

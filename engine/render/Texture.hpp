@@ -6,6 +6,8 @@
 //
 // Pixel edits change the copy in memory only; apply() marks the texture changed, which raises
 // version(), and the GL backend uploads again when the version differs from the one it holds.
+// The backend knows each texture by its id(), never by its address: a copy, or a texture made
+// where a destroyed one lived, is a new texture to it.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -28,12 +30,27 @@ class Texture {
   // Largest side a texture may have; larger requests make an empty texture.
   static constexpr int kMaxSide = 16384;
 
-  Texture() = default;
+  Texture();
+  // A copy (or a texture moved from another) is a new texture with its own id; a moved-from
+  // texture is left empty. Assigning keeps the id and raises the version.
+  Texture(const Texture& other);
+  Texture(Texture&& other) noexcept;
+  Texture& operator=(const Texture& other);
+  Texture& operator=(Texture&& other) noexcept;
+  ~Texture();
+
   // A width x height texture of transparent black. Sides below 0 or above kMaxSide give an
   // empty (0 x 0) texture.
   Texture(int width, int height, bool mipMaps = false);
   // Takes pixels bottom row first; an empty texture when the count does not match.
   Texture(int width, int height, std::vector<Color32> pixels, bool mipMaps = false);
+
+  // Unique per texture in the process; never reused.
+  std::uint64_t id() const { return id_; }
+  // The id of the texture that lives at this address, 0 when none does; it never reads the
+  // texture, so a list of what to draw can hold pointers that may dangle and still tell which
+  // of its textures are gone (or replaced by another) when it is painted.
+  static std::uint64_t liveId(const Texture* texture);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -83,24 +100,11 @@ class Texture {
 
   std::string name;
 
-  // A weak mark of this texture's life, for holders that keep only its address until the
-  // frame is painted (the 2D draw list): ended() turns true once the texture is destroyed.
-  // A copy is a texture of its own, with a mark of its own.
-  struct LifeMark {
-    std::uint32_t slot = 0, generation = 0;  // slot 0: no mark taken
-    bool ended() const;
-  };
-  LifeMark lifeMark() const { return {life_.slot, life_.generation}; }
 
  private:
-  struct Life {
-    std::uint32_t slot, generation;
-    Life();
-    Life(const Life&) : Life() {}
-    Life& operator=(const Life&) { return *this; }
-    ~Life();
-  };
   bool inside(int x, int y, int w, int h) const;
+  void copySettings(const Texture& other);
+  std::uint64_t id_;
   int width_ = 0;
   int height_ = 0;
   bool mipMaps_ = false;
@@ -108,7 +112,6 @@ class Texture {
   TextureFilter filter_ = TextureFilter::Bilinear;
   std::vector<Color32> pixels_;
   std::uint64_t version_ = 1;
-  Life life_;
 };
 
 static_assert(sizeof(Color32) == 4, "pixels are packed RGBA bytes");

@@ -212,7 +212,7 @@ void Gui::end() { recording_[recorded_ - 1].quadEnd = passQuads_.size(); }
 void Gui::quad(const Rect& r, const Rect& uv, const Texture* t, const Color& c) {
   DrawQuad q;
   q.texture = t;
-  if (t) q.textureLife = t->lifeMark();  // its owner may let it go later in the pass
+  q.textureId = Texture::liveId(t);  // its owner may let it go later in the pass
   q.rect = r;
   q.uv = uv;
   q.color = mul(c, color_);

@@ -95,6 +95,57 @@ TEST(AudioClip, RejectsWhatIsNoWav) {
   for (size_t i = 0; i < bad.size(); ++i) EXPECT_FALSE(AudioClip::fromWav("bad", bad[i])) << "case " << i;
 }
 
+// The header of a PCM WAV with the given fields, then `dataBytes` bytes of data whatever the
+// header claims.
+std::vector<std::uint8_t> wavHeader(int format, int channels, std::uint32_t rate, int bits, std::uint32_t claimed,
+                                    size_t dataBytes) {
+  std::vector<std::uint8_t> b;
+  putTag(b, "RIFF");
+  put32(b, 36 + claimed);
+  putTag(b, "WAVE");
+  putTag(b, "fmt ");
+  put32(b, 16);
+  put16(b, format);
+  put16(b, channels);
+  put32(b, rate);
+  put32(b, rate * std::uint32_t(channels * bits / 8));
+  put16(b, channels * bits / 8);
+  put16(b, bits);
+  putTag(b, "data");
+  put32(b, claimed);
+  b.resize(b.size() + dataBytes, 0);
+  return b;
+}
+
+TEST(AudioClip, OddWavHeaders) {
+  LogCapture log;
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    int frames;  // -1: refused
+    int channels;
+  };
+  const Case cases[] = {
+      {"no samples at all", wavHeader(1, 1, 8000, 16, 0, 0), 0, 1},
+      {"data shorter than it claims", wavHeader(1, 1, 8000, 16, 0x7ffffff0u, 100), 50, 1},
+      {"six channels mixed to two", wavHeader(1, 6, 8000, 16, 120, 120), 10, 2},
+      {"no channels", wavHeader(1, 0, 8000, 16, 8, 8), -1, 0},
+      {"rate 0", wavHeader(1, 1, 0, 16, 8, 8), -1, 0},
+      {"rate beyond any count", wavHeader(1, 1, 0xffffffffu, 16, 8, 8), -1, 0},
+      {"64-bit floats", wavHeader(3, 1, 8000, 64, 16, 16), -1, 0},
+  };
+  for (const Case& c : cases) {
+    auto clip = AudioClip::fromWav(c.name, c.bytes);
+    if (c.frames < 0) {
+      EXPECT_FALSE(clip) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(clip) << c.name;
+    EXPECT_EQ(clip->samples(), c.frames) << c.name;
+    EXPECT_EQ(clip->channels(), c.channels) << c.name;
+  }
+}
+
 TEST(AudioClip, LoadsWavFileNamedAfterIt) {
   engine::testing::TempDir dir("wd-clip");
   const auto file = dir.path() / "coin.wav";

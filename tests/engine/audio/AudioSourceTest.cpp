@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -199,6 +200,23 @@ TEST(AudioSource, SourcesWithoutClipPlayNothing) {
   s->play();
   s->playOneShot(nullptr);
   EXPECT_FALSE(s->isPlaying());
+}
+
+TEST(AudioSource, NaNSettingsKeepTheOldOnes) {
+  HeadlessApp h;
+  AudioSource* s = makeSource();
+  s->setVolume(0.5f);
+  s->setPitch(2.0f);
+  s->play();
+  h.step();
+  const float nan = std::nanf("");
+  s->setVolume(nan);
+  s->setPitch(nan);
+  s->setTime(nan);
+  EXPECT_EQ(s->volume(), 0.5f);
+  EXPECT_EQ(s->pitch(), 2.0f);
+  // At pitch 2 the half-second sound lasts a quarter second: 15 frames, one of them gone.
+  EXPECT_EQ(framesUntilQuiet(h, s), 14);
 }
 
 TEST(AudioSource, DestroyedSourceLeavesTheMixer) {

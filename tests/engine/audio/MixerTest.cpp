@@ -261,6 +261,38 @@ TEST(Mixer, SameCommandsGiveTheSameSamples) {
   EXPECT_EQ(run(), run());
 }
 
+// Numbers that went wrong in game code (a division by zero, say) leave the sound as it was.
+TEST(Mixer, NonFiniteSettingsAreIgnored) {
+  const double nan = std::nan(""), inf = INFINITY;
+  struct Case {
+    const char* name;
+    std::function<void(AudioMixer&, AudioMixer::SourceId)> set;
+    bool playing;  // still playing after a second
+  };
+  const Case cases[] = {
+      {"seek to NaN", [&](AudioMixer& m, auto id) { m.setTime(id, nan); }, true},
+      {"seek to infinity", [&](AudioMixer& m, auto id) { m.setTime(id, inf); }, false},
+      {"NaN volume", [&](AudioMixer& m, auto id) { m.setVolume(id, float(nan)); }, true},
+      {"NaN listener volume", [&](AudioMixer& m, auto) { m.setListenerVolume(float(nan)); }, true},
+      {"NaN pitch", [&](AudioMixer& m, auto id) { m.setPitch(id, float(nan)); }, true},
+      {"endless delay", [&](AudioMixer& m, auto id) { m.play(id, level(2 * kRate), inf); }, true},
+      {"NaN delay", [&](AudioMixer& m, auto id) { m.play(id, level(2 * kRate), nan); }, true},
+  };
+  for (const Case& c : cases) {
+    AudioMixer m;
+    const auto id = m.addSource();
+    m.play(id, level(2 * kRate));
+    m.mix(nullptr, 100);
+    c.set(m, id);
+    const auto out = mixFrames(m, kRate);
+    for (float v : out) {
+      ASSERT_TRUE(v >= -1.0f && v <= 1.0f) << c.name << ": " << v;
+    }
+    EXPECT_TRUE(std::isfinite(m.time(id))) << c.name;
+    EXPECT_EQ(m.isPlaying(id), c.playing) << c.name;
+  }
+}
+
 TEST(Mixer, PitchResamplesBetweenSamples) {
   AudioMixer m;
   const auto id = m.addSource();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -64,6 +66,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ProjectionCase{"Orthographic", true, 60, {1, 2, 3}, {0, -45, 0}, {0, 0, 1, 1}},
                       ProjectionCase{"RightHalfViewport", false, 45, {0, 10, -20}, {30, 0, 0}, {0.5f, 0, 0.5f, 1}}),
     [](const auto& info) { return info.param.name; });
+
+// Picking (world to viewport) and drawing (the projection matrix) put a point at the same
+// place, also where the field of view lies outside what a lens can do and is limited.
+TEST(Camera, ViewportPointsMatchTheProjection) {
+  HeadlessApp h;
+  struct Case {
+    const char* name;
+    bool orthographic;
+    float fov, aspect;
+  };
+  const Case cases[] = {
+      {"perspective", false, 60, 0},     {"custom aspect", false, 60, 2.5f}, {"orthographic", true, 60, 0},
+      {"no field of view", false, 0, 0}, {"beyond a half turn", false, 200, 0},
+  };
+  for (const Case& c : cases) {
+    Camera* cam = makeCamera({1, 2, -3}, {10, 20, 0});
+    cam->orthographic = c.orthographic;
+    cam->fieldOfView = c.fov;
+    if (c.aspect > 0) cam->setAspect(c.aspect);
+    const Mat4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
+    const Vec3 p = cam->obj().position() + cam->obj().rotation() * Vec3(0.5f, -0.3f, 8.0f);
+    const Vec4 clip = viewProj * Vec4(p, 1.0f);
+    const Vec3 vp = cam->worldToViewportPoint(p);
+    ASSERT_TRUE(std::isfinite(vp.x) && std::isfinite(vp.y)) << c.name;
+    const float x = clip.x / clip.w * 0.5f + 0.5f, y = clip.y / clip.w * 0.5f + 0.5f;
+    EXPECT_NEAR(vp.x, x, 1e-3f * std::max(1.0f, std::abs(x))) << c.name;
+    EXPECT_NEAR(vp.y, y, 1e-3f * std::max(1.0f, std::abs(y))) << c.name;
+    expectNear(cam->viewportToWorldPoint(vp), p, 1e-3f, std::string(c.name) + " back to the world");
+    destroyImmediate(cam->object());
+  }
+}
 
 TEST(Camera, KnownScreenPoints) {
   HeadlessApp h;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -73,6 +74,38 @@ class GuiPicture : public Component {
  private:
   const Texture* texture_;
   Rect rect_;
+};
+
+// Paints a picture it owns, then lets it go in the same frame: destroys its own object (and
+// the picture with it) before the frame is painted, or frees the picture right after the GUI
+// call that drew it.
+class VanishingGuiPicture : public Component {
+ public:
+  explicit VanishingGuiPicture(bool freeInGui) : freeInGui_(freeInGui) {}
+  void update() override {
+    if (freeInGui_) return;
+    DrawQuad q;
+    q.texture = &picture();
+    q.rect = kRect;
+    q.color = Color::white();
+    App::current().service<DrawList2D>().add(q);
+    destroy(&obj());
+  }
+  void onGUI() override {
+    if (!freeInGui_) return;
+    Gui::drawTexture(kRect, &picture());
+    picture_.reset();
+  }
+  static constexpr Rect kRect{100, 100, 40, 40};
+
+ private:
+  Texture& picture() {
+    picture_ = std::make_unique<Texture>(8, 8);
+    picture_->fill({255, 0, 255, 255});
+    return *picture_;
+  }
+  bool freeInGui_;
+  std::unique_ptr<Texture> picture_;
 };
 
 // A white triangle as a free-shaped quad (a radial fill draws such wedges): corners (600, 300),
@@ -253,6 +286,54 @@ TEST_F(GlWindow, LowerResolutionRendersSmallerAndKeepsTheWindow) {
   EXPECT_FALSE(gl_->fullscreen()) << "a phone's full-screen flag does not take over the desktop";
   EXPECT_EQ(at(*shot, 52, 24), kMagenta) << "the GUI lays out in the lower resolution's pixels";
   EXPECT_EQ(at(*shot, 52, 54), kCyan);
+}
+
+TEST_F(GlWindow, PictureGoneBeforeThePaintIsLeftOut) {
+  makeScene();
+  app_->step();  // the scene's own pictures are uploaded
+  for (bool freeInGui : {false, true}) {
+    Object* o = Object::create("vanishing");
+    o->addComponent<VanishingGuiPicture>(freeInGui);
+    auto shot = captureAfter(1);
+    ASSERT_TRUE(shot);
+    EXPECT_NE(at(*shot, 120, 120), kMagenta) << "a picture gone before the paint paints nothing (" << freeInGui << ")";
+    EXPECT_EQ(at(*shot, 52, 24), kMagenta) << "the other GUI picture still shows";
+    if (freeInGui) destroyImmediate(o);
+  }
+}
+
+// A texture that takes the place of another (the same object, or one made at a freed one's
+// address) shows its own pixels, also when its size and version match the old one's.
+TEST_F(GlWindow, NewPictureInTheSamePlaceShowsItsOwnPixels) {
+  // The old picture is all cyan; the new one differs from it in every pixel but each fourth.
+  std::vector<Color32> oldPixels(8 * 8, kCyan), newPixels(8 * 8, kCyan);
+  for (size_t i = 0; i < newPixels.size(); ++i)
+    if (i % 4 != 0) newPixels[i] = kMagenta;
+  struct Case {
+    const char* name;
+    std::function<void(std::optional<Texture>&, Texture)> replace;
+  };
+  const Case cases[] = {
+      {"made anew where the old one was", [](std::optional<Texture>& slot, Texture t) { slot.reset(); slot.emplace(std::move(t)); }},
+      {"assigned over the old one", [](std::optional<Texture>& slot, Texture t) { *slot = t; }},
+  };
+  for (const Case& c : cases) {
+    std::optional<Texture> slot;
+    slot.emplace(8, 8, oldPixels);
+    slot->setFilterMode(TextureFilter::Point);
+    Object* gui = Object::create("GUI");
+    gui->addComponent<GuiPicture>(&*slot, Rect{20, 20, 64, 64});
+    app_->step();  // the old picture is uploaded
+    Texture fresh(8, 8, newPixels);
+    fresh.setFilterMode(TextureFilter::Point);
+    c.replace(slot, std::move(fresh));
+    auto shot = captureAfter(1);
+    ASSERT_TRUE(shot) << c.name;
+    // Texel (1, 0), the bottom row's second, is at x 28..36, y 76..84 on the screen.
+    EXPECT_EQ(at(*shot, 32, 80), kMagenta) << c.name;
+    EXPECT_EQ(at(*shot, 24, 80), kCyan) << c.name;
+    destroyImmediate(gui);
+  }
 }
 
 TEST_F(GlWindow, CaptureToAnUnwritablePlaceFails) {

@@ -147,6 +147,18 @@ TEST(Mesh, RefusesBadTriangles) {
   EXPECT_EQ(log.count("Mesh bad"), 4u);
 }
 
+TEST(Mesh, NormalsAfterTheVerticesWereCutBelowTheTriangles) {
+  // Positions are often set before the triangles that fit them: in between, the old
+  // triangles point past the end.
+  Mesh m;
+  m.setVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}});
+  ASSERT_TRUE(m.setTriangles({0, 1, 2, 2, 1, 3}));
+  m.setVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+  m.recalculateNormals();
+  ASSERT_EQ(m.normals().size(), 3u);
+  for (const Vec3& n : m.normals()) expectVec(n, {0, 0, -1}, "from the triangle that still fits");
+}
+
 TEST(Mesh, SubMeshesKeepTheirOwnTriangles) {
   auto m = Primitives::make(PrimitiveType::Cube);
   auto all = m->triangles();

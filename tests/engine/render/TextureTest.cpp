@@ -1,6 +1,8 @@
 // Texture pixels: single pixels, blocks, wrap modes, and the version the renderer watches.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/render/Texture.hpp"
 
 namespace engine {
@@ -99,6 +101,38 @@ TEST(Texture, ResizeStartsOverAndRefusesBadSides) {
   EXPECT_TRUE(t.resize(3, 1));
   EXPECT_EQ(t.pixels().size(), 3u);
   EXPECT_EQ(t.getPixel(0, 0), Color32{});
+}
+
+// The renderer knows textures by id: a copy or a moved-to texture is another texture, an
+// assignment changes the texture in place (and must be uploaded again), and a destroyed
+// texture no longer has one.
+TEST(Texture, IdsFollowTheObjectAndEndWithIt) {
+  auto a = std::make_unique<Texture>(numbered(2, 2));
+  const std::uint64_t id = a->id();
+  EXPECT_EQ(Texture::liveId(a.get()), id);
+
+  Texture copy(*a);
+  EXPECT_NE(copy.id(), id);
+  EXPECT_EQ(copy.pixels(), a->pixels());
+
+  Texture other = numbered(3, 1);
+  const std::uint64_t otherId = other.id();
+  const std::uint64_t otherVersion = other.version();
+  other = *a;
+  EXPECT_EQ(other.id(), otherId) << "assignment keeps the id";
+  EXPECT_GT(other.version(), otherVersion) << "and asks for a new upload";
+  EXPECT_EQ(other.width(), 2);
+
+  Texture moved(std::move(copy));
+  EXPECT_NE(moved.id(), copy.id());
+  EXPECT_EQ(moved.width(), 2);
+  EXPECT_TRUE(copy.empty()) << "a moved-from texture is empty, not a size without pixels";
+  EXPECT_EQ(copy.byteCount(), 0u);
+
+  const Texture* gone = a.get();
+  a.reset();
+  EXPECT_EQ(Texture::liveId(gone), 0u) << "a destroyed texture has no id any more";
+  EXPECT_EQ(Texture::liveId(nullptr), 0u);
 }
 
 }  // namespace

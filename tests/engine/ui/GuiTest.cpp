@@ -365,11 +365,11 @@ TEST(Gui, PictureLetGoInThePassIsLeftOutOfThePaint) {
   app.step();
   DrawList2D& list = App::current().service<DrawList2D>();
   ASSERT_EQ(list.quads().size(), 2u);
-  list.forgetGoneTextures();
   EXPECT_EQ(list.quads()[0].texture, kept.get());
-  EXPECT_EQ(list.quads()[0].color.a, 1.0f);
-  EXPECT_EQ(list.quads()[1].texture, nullptr);
-  EXPECT_EQ(list.quads()[1].color.a, 0.0f);
+  EXPECT_FALSE(DrawList2D::textureGone(list.quads()[0]));
+  EXPECT_TRUE(DrawList2D::textureGone(list.quads()[1]));
+  auto reused = uitest::texture(4, 4);  // a new texture may sit where the old one was
+  EXPECT_TRUE(DrawList2D::textureGone(list.quads()[1]));
 }
 
 }  // namespace

@@ -104,17 +104,17 @@ std::shared_ptr<AudioClip> AudioClip::fromWav(std::string name, std::span<const 
   if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) return nullptr;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* raw = nullptr;
   Uint32 rawLen = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &raw, &rawLen)) {
+  if (!SDL_LoadWAV_RW(rw, 1, &wav, &raw, &rawLen)) {
     logWarning("audio: " + name + " is no usable WAV: " + SDL_GetError());
     return nullptr;
   }
-  const int outChannels = spec.channels >= 2 ? 2 : 1;
+  const int outChannels = wav.channels >= 2 ? 2 : 1;
   SDL_AudioCVT cvt{};
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                                      Uint8(outChannels), spec.freq);
+  const int built = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS,
+                                      Uint8(outChannels), wav.freq);
   if (built < 0) {
     logWarning("audio: cannot convert " + name + ": " + SDL_GetError());
     SDL_FreeWAV(raw);
@@ -135,7 +135,7 @@ std::shared_ptr<AudioClip> AudioClip::fromWav(std::string name, std::span<const 
   }
   std::vector<float> samples(outBytes / sizeof(float));
   if (!samples.empty()) std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-  return std::make_shared<AudioClip>(std::move(name), outChannels, spec.freq, std::move(samples));
+  return std::make_shared<AudioClip>(std::move(name), outChannels, wav.freq, std::move(samples));
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadWav(const std::filesystem::path& file) {

@@ -29,7 +29,7 @@ Color32 sample(int x, int y) {
   return {std::uint8_t(x * 37 + 11), std::uint8_t(y * 53 + 7), std::uint8_t((x + y) * 19), std::uint8_t(255 - x * 13)};
 }
 
-struct PngSpec {
+struct PngKind {
   int width = 5;
   int height = 3;
   int colorType = PNG_COLOR_TYPE_RGBA;
@@ -42,9 +42,9 @@ void appendToVector(png_structp png, png_bytep data, size_t size) {
   out->insert(out->end(), data, data + size);
 }
 
-// A PNG of the spec's kind whose pixels follow sample(); grey kinds use the red channel,
+// A PNG of the given kind whose pixels follow sample(); grey kinds use the red channel,
 // palette pictures index a 4-colour palette whose entry 0 is fully transparent.
-Bytes makePng(const PngSpec& spec) {
+Bytes makePng(const PngKind& kind) {
   Bytes out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -54,10 +54,10 @@ Bytes makePng(const PngSpec& spec) {
     return {};
   }
   png_set_write_fn(png, &out, appendToVector, nullptr);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, kind.width, kind.height, kind.bitDepth, kind.colorType,
+               kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (spec.colorType == PNG_COLOR_TYPE_PALETTE) {
+  if (kind.colorType == PNG_COLOR_TYPE_PALETTE) {
     png_color palette[4] = {{10, 20, 30}, {200, 0, 0}, {0, 200, 0}, {0, 0, 200}};
     png_set_PLTE(png, info, palette, 4);
     png_byte alpha[1] = {0};
@@ -65,18 +65,18 @@ Bytes makePng(const PngSpec& spec) {
   }
   png_write_info(png, info);
   const int channels = png_get_channels(png, info);
-  const int bytesPerSample = spec.bitDepth == 16 ? 2 : 1;
-  std::vector<png_byte> row(std::size_t(spec.width) * channels * bytesPerSample);
-  const int passes = spec.interlaced ? png_set_interlace_handling(png) : 1;
+  const int bytesPerSample = kind.bitDepth == 16 ? 2 : 1;
+  std::vector<png_byte> row(std::size_t(kind.width) * channels * bytesPerSample);
+  const int passes = kind.interlaced ? png_set_interlace_handling(png) : 1;
   for (int pass = 0; pass < passes; ++pass) {
-    for (int y = 0; y < spec.height; ++y) {
-      for (int x = 0; x < spec.width; ++x) {
+    for (int y = 0; y < kind.height; ++y) {
+      for (int x = 0; x < kind.width; ++x) {
         const Color32 c = sample(x, y);
         const std::uint8_t values[4] = {c.r, c.g, c.b, c.a};
         for (int ch = 0; ch < channels; ++ch) {
           std::uint8_t v = values[ch];
-          if (spec.colorType == PNG_COLOR_TYPE_PALETTE) v = std::uint8_t((x + y) % 4);
-          if (spec.colorType == PNG_COLOR_TYPE_GRAY_ALPHA && ch == 1) v = c.a;
+          if (kind.colorType == PNG_COLOR_TYPE_PALETTE) v = std::uint8_t((x + y) % 4);
+          if (kind.colorType == PNG_COLOR_TYPE_GRAY_ALPHA && ch == 1) v = c.a;
           const std::size_t at = (std::size_t(x) * channels + ch) * bytesPerSample;
           row[at] = v;
           if (bytesPerSample == 2) row[at + 1] = 0x5a;
@@ -90,10 +90,10 @@ Bytes makePng(const PngSpec& spec) {
   return out;
 }
 
-// The pixel the decoder must give for file pixel (x, y) of a spec.
-Color32 expectedPixel(const PngSpec& spec, int x, int y) {
+// The pixel the decoder must give for file pixel (x, y) of a kind.
+Color32 expectedPixel(const PngKind& kind, int x, int y) {
   const Color32 c = sample(x, y);
-  switch (spec.colorType) {
+  switch (kind.colorType) {
     case PNG_COLOR_TYPE_GRAY: return {c.r, c.r, c.r, 255};
     case PNG_COLOR_TYPE_GRAY_ALPHA: return {c.r, c.r, c.r, c.a};
     case PNG_COLOR_TYPE_RGB: return {c.r, c.g, c.b, 255};
@@ -163,7 +163,7 @@ struct JpegSpec {
   bool progressive = false;
 };
 
-Bytes makeJpeg(const JpegSpec& spec) {
+Bytes makeJpeg(const JpegSpec& kind) {
   jpeg_compress_struct cinfo;
   jpeg_error_mgr err;
   cinfo.err = jpeg_std_error(&err);
@@ -171,24 +171,24 @@ Bytes makeJpeg(const JpegSpec& spec) {
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = JDIMENSION(spec.width);
-  cinfo.image_height = JDIMENSION(spec.height);
-  cinfo.in_color_space = spec.space;
-  cinfo.input_components = spec.space == JCS_GRAYSCALE ? 1 : spec.space == JCS_CMYK ? 4 : 3;
+  cinfo.image_width = JDIMENSION(kind.width);
+  cinfo.image_height = JDIMENSION(kind.height);
+  cinfo.in_color_space = kind.space;
+  cinfo.input_components = kind.space == JCS_GRAYSCALE ? 1 : kind.space == JCS_CMYK ? 4 : 3;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, 95, TRUE);
-  if (spec.progressive) jpeg_simple_progression(&cinfo);
+  if (kind.progressive) jpeg_simple_progression(&cinfo);
   jpeg_start_compress(&cinfo, TRUE);
-  std::vector<JSAMPLE> row(std::size_t(spec.width) * std::size_t(cinfo.input_components));
+  std::vector<JSAMPLE> row(std::size_t(kind.width) * std::size_t(cinfo.input_components));
   while (cinfo.next_scanline < cinfo.image_height) {
     // The top half is red (or light), the bottom half blue (or dark): easy to check after
     // lossy coding, and it shows which way up the picture came out.
     const bool top = cinfo.next_scanline < cinfo.image_height / 2;
-    for (int x = 0; x < spec.width; ++x) {
+    for (int x = 0; x < kind.width; ++x) {
       JSAMPLE* p = row.data() + std::size_t(x) * std::size_t(cinfo.input_components);
-      if (spec.space == JCS_GRAYSCALE) {
+      if (kind.space == JCS_GRAYSCALE) {
         p[0] = top ? 230 : 20;
-      } else if (spec.space == JCS_CMYK) {
+      } else if (kind.space == JCS_CMYK) {
         p[0] = p[1] = p[2] = p[3] = 100;
       } else {
         p[0] = top ? 230 : 10;
@@ -215,7 +215,7 @@ bool near(Color32 a, Color32 b, int tolerance) {
 
 struct PngCase {
   const char* name;
-  PngSpec spec;
+  PngKind kind;
 };
 
 void PrintTo(const PngCase& c, std::ostream* out) { *out << c.name; }
@@ -223,15 +223,15 @@ void PrintTo(const PngCase& c, std::ostream* out) { *out << c.name; }
 class PngKinds : public ::testing::TestWithParam<PngCase> {};
 
 TEST_P(PngKinds, DecodesEveryPixelWithTheTopRowHighest) {
-  const PngSpec& spec = GetParam().spec;
-  const auto texture = decodePicture(makePng(spec));
+  const PngKind& kind = GetParam().kind;
+  const auto texture = decodePicture(makePng(kind));
   ASSERT_TRUE(texture);
-  ASSERT_EQ(texture->width(), spec.width);
-  ASSERT_EQ(texture->height(), spec.height);
+  ASSERT_EQ(texture->width(), kind.width);
+  ASSERT_EQ(texture->height(), kind.height);
   EXPECT_FALSE(texture->mipMaps());
-  for (int y = 0; y < spec.height; ++y)
-    for (int x = 0; x < spec.width; ++x)
-      ASSERT_EQ(texture->getPixel(x, spec.height - 1 - y), expectedPixel(spec, x, y)) << "file pixel " << x << "," << y;
+  for (int y = 0; y < kind.height; ++y)
+    for (int x = 0; x < kind.width; ++x)
+      ASSERT_EQ(texture->getPixel(x, kind.height - 1 - y), expectedPixel(kind, x, y)) << "file pixel " << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Picture, JpegKindsDecodeWithTheirColoursAndTopRowHighest) {
   struct Case {
     const char* name;
-    JpegSpec spec;
+    JpegSpec kind;
     Color32 top, bottom;
   } cases[] = {
       {"baseline", {16, 8, JCS_RGB, false}, {230, 10, 10, 255}, {10, 10, 230, 255}},
@@ -259,12 +259,12 @@ TEST(Picture, JpegKindsDecodeWithTheirColoursAndTopRowHighest) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto texture = decodePicture(makeJpeg(c.spec));
+    const auto texture = decodePicture(makeJpeg(c.kind));
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->width(), c.spec.width);
-    EXPECT_EQ(texture->height(), c.spec.height);
+    EXPECT_EQ(texture->width(), c.kind.width);
+    EXPECT_EQ(texture->height(), c.kind.height);
     // Sample away from the seam between the halves, where the lossy coding blurs.
-    EXPECT_TRUE(near(texture->getPixel(2, c.spec.height - 2), c.top, 12));
+    EXPECT_TRUE(near(texture->getPixel(2, c.kind.height - 2), c.top, 12));
     EXPECT_TRUE(near(texture->getPixel(2, 1), c.bottom, 12));
   }
 }

@@ -68,8 +68,6 @@ BENCHMARK(BM_FrameStepScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-#if __has_include("bench_core_prefs.inc")
 #include "bench_core_prefs.inc"
-#endif
 
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 #pragma once
 // Counts heap allocations made by the whole program through a replaced operator new.
 // Include in exactly one translation unit of a benchmark binary.
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -10,6 +12,19 @@
 namespace bench {
 inline std::atomic<long long> g_allocations{0};
 inline long long allocations() { return g_allocations.load(std::memory_order_relaxed); }
+
+// Runs `step` once per benchmark iteration; gives the heap allocations per run, on average.
+template <class Step>
+double allocationsPerRun(benchmark::State& state, Step&& step) {
+  long long allocs = 0, runs = 0;
+  for (auto _ : state) {
+    const long long before = allocations();
+    step();
+    allocs += allocations() - before;
+    ++runs;
+  }
+  return double(allocs) / double(runs);
+}
 }  // namespace bench
 
 void* operator new(std::size_t n) {

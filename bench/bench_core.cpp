@@ -32,15 +32,7 @@ struct Scene {
 
 void BM_FrameStep(benchmark::State& state) {
   Scene scene(int(state.range(0)));
-  long long allocs = 0;
-  long long frames = 0;
-  for (auto _ : state) {
-    const long long before = bench::allocations();
-    scene.app.step();
-    allocs += bench::allocations() - before;
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = double(allocs) / double(frames);
+  state.counters["allocs_per_frame"] = bench::allocationsPerRun(state, [&] { scene.app.step(); });
   state.counters["objects"] = double(state.range(0));
 }
 BENCHMARK(BM_FrameStep)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);

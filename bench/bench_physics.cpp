@@ -109,14 +109,7 @@ struct Street {
 
 void BM_PhysicsStep(benchmark::State& state) {
   Street street(int(state.range(0)));
-  long long allocs = 0, steps = 0;
-  for (auto _ : state) {
-    const long long before = bench::allocations();
-    street.app.step();
-    allocs += bench::allocations() - before;
-    ++steps;
-  }
-  state.counters["allocs_per_step"] = double(allocs) / double(steps);
+  state.counters["allocs_per_step"] = bench::allocationsPerRun(state, [&] { street.app.step(); });
   state.counters["colliders"] = double(street.world().colliderCount());
   state.counters["contact_pairs"] = double(street.world().contactPairCount());
 }

@@ -119,14 +119,7 @@ struct UiScene {
 template <class Scene>
 void run(benchmark::State& state) {
   Scene scene;
-  long long allocs = 0, frames = 0;
-  for (auto _ : state) {
-    const long long before = bench::allocations();
-    scene.app.step();
-    allocs += bench::allocations() - before;
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = double(allocs) / double(frames);
+  state.counters["allocs_per_frame"] = bench::allocationsPerRun(state, [&] { scene.app.step(); });
   state.counters["quads"] = double(App::current().service<DrawList2D>().quads().size());
   state.counters["gui_elements"] = double(Gui::elements().size());
   state.counters["ui_graphics"] = double(Gui::get().ui().drawn().size());

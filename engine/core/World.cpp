@@ -131,20 +131,14 @@ void World::CallList::compact(int kind) {
 }
 
 void World::call(CallKind kind) {
-  auto& list = lists_[int(kind)];
-  ++list.walking;
-  for (size_t i = 0, n = list.items.size(); i < n; ++i) {
-    Component* c = list.items[i];
-    if (!c || !c->started_) continue;
+  forEachListed(kind, [kind](Component& c) {
     switch (kind) {
-      case CallKind::Update: c->update(); break;
-      case CallKind::LateUpdate: c->lateUpdate(); break;
-      case CallKind::FixedUpdate: c->fixedUpdate(); break;
-      case CallKind::Gui: c->onGUI(); break;
+      case CallKind::Update: c.update(); break;
+      case CallKind::LateUpdate: c.lateUpdate(); break;
+      case CallKind::FixedUpdate: c.fixedUpdate(); break;
+      case CallKind::Gui: c.onGUI(); break;
     }
-  }
-  --list.walking;
-  list.compact(int(kind));
+  });
 }
 
 void World::runPendingStarts() {
@@ -180,14 +174,18 @@ void World::queueDestroy(Component* c) {
   destroyComponents_.emplace_back(c);
 }
 
-void World::destroyNow(Component* c) {
-  if (c->dead()) return;
-  Object* o = c->object_;
-  disableComponent(c);
+void World::endComponent(Component* c) {
   c->stopAllRoutines();
   app_.routines().cancelInvoke(c, {});
   if (c->woken_) c->onDestroy();
   c->invalidateHandles();
+}
+
+void World::destroyNow(Component* c) {
+  if (c->dead()) return;
+  Object* o = c->object_;
+  disableComponent(c);
+  endComponent(c);
   auto& list = o->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
   if (it != list.end()) {
@@ -200,11 +198,7 @@ void World::destroyTree(Object* o) {
   for (size_t i = 0; i < o->children_.size(); ++i) destroyTree(o->children_[i]);
   for (size_t i = 0; i < o->components_.size(); ++i) {
     Component* c = o->components_[i].get();
-    if (c->dead()) continue;
-    c->stopAllRoutines();
-    app_.routines().cancelInvoke(c, {});
-    if (c->woken_) c->onDestroy();
-    c->invalidateHandles();
+    if (!c->dead()) endComponent(c);
   }
   o->invalidateHandles();
 }

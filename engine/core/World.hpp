@@ -90,6 +90,9 @@ class World {
   };
   void compactObjects();
   void destroyTree(Object* o);
+  // The last steps of a destroyed component: its routines and delayed calls stop, it gets
+  // onDestroy (when it woke) and its handles read as gone. The caller frees it.
+  void endComponent(Component* c);
 
   App& app_;
   std::vector<std::unique_ptr<Object>> objects_;

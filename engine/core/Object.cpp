@@ -189,24 +189,30 @@ bool Object::broadcastMessage(std::string_view method, MessageArg arg, bool requ
 
 // ---- free functions ----
 
-Object* instantiate(const Template& tpl, const Vec3& position, const Quat& rotation, Object* parent) {
+namespace {
+// A copy of the template under `parent`, built with its wake-up held to the end; `place` sets
+// its pose before the template fills it in.
+template <class Place>
+Object* instantiateWith(const Template& tpl, Object* parent, Place&& place) {
   World& world = App::current().world();
   world.beginBuild();
   Object* o = world.createObject(tpl.name + std::string(kCloneSuffix), parent);
-  o->setPosition(position);
-  o->setRotation(rotation);
+  place(*o);
   if (tpl.build) tpl.build(*o);
   world.endBuild();
   return o->dead() ? nullptr : o;
 }
+}  // namespace
+
+Object* instantiate(const Template& tpl, const Vec3& position, const Quat& rotation, Object* parent) {
+  return instantiateWith(tpl, parent, [&](Object& o) {
+    o.setPosition(position);
+    o.setRotation(rotation);
+  });
+}
 
 Object* instantiate(const Template& tpl, Object* parent) {
-  World& world = App::current().world();
-  world.beginBuild();
-  Object* o = world.createObject(tpl.name + std::string(kCloneSuffix), parent);
-  if (tpl.build) tpl.build(*o);
-  world.endBuild();
-  return o->dead() ? nullptr : o;
+  return instantiateWith(tpl, parent, [](Object&) {});
 }
 
 void destroy(Object* object, double delay) {

@@ -1,13 +1,13 @@
 #include "engine/core/App.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <thread>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/World.hpp"
+#include "engine/platform/Environment.hpp"
 
 namespace engine {
 
@@ -15,9 +15,7 @@ namespace {
 App* g_current = nullptr;
 
 std::filesystem::path defaultDataDir(const std::string& folder) {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / folder;
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / folder;
+  if (const std::filesystem::path base = xdgDataHome(); !base.empty()) return base / folder;
   return std::filesystem::temp_directory_path() / folder;
 }
 }  // namespace

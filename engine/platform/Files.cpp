@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 #include "engine/core/Log.hpp"
-#include "engine/platform/Environment.hpp"
 
 namespace fs = std::filesystem;
 
@@ -58,21 +56,8 @@ bool isPlainFileName(std::string_view name) {
   return true;
 }
 
-Files::Files(App& app) {
-  fs::path root = app.dataDir();
-  if (root.empty()) {
-    const fs::path base = xdgDataHome();
-    if (!base.empty()) {
-      root = base / app.config().appFolder;
-    } else {
-      std::error_code ec;
-      root = fs::temp_directory_path(ec) / app.config().appFolder;
-      logWarning("Files: no home folder; keeping data in " + root.string());
-    }
-  }
-  root_ = root;
-  candidates_ = candidatesUnder(root);
-}
+// The app always has a data folder: the --data-dir one or its default under the XDG folders.
+Files::Files(App& app) : candidates_(candidatesUnder(app.dataDir())), root_(app.dataDir()) {}
 
 Files::Files(std::vector<fs::path> candidates) : candidates_(std::move(candidates)) {}
 

@@ -6,13 +6,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include <strings.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/Files.hpp"
 
 namespace engine {
 
@@ -107,15 +106,6 @@ bool isTlsFailure(CURLcode code) {
     default:
       return false;
   }
-}
-
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = text.str();
-  return true;
 }
 
 }  // namespace
@@ -310,8 +300,8 @@ bool HttpClient::configure(HttpRequest& request) {
 const std::string& HttpClient::caBundle() {
   if (caBundleRead_) return caBundle_;
   caBundleRead_ = true;
-  std::string extra;
-  if (!readFile(options_.extraCaFile, extra)) {
+  const std::optional<std::string> extra = Files::readText(options_.extraCaFile);
+  if (!extra) {
     // Verification stays on with the system's certificates only.
     kLog.warning("cannot read the extra CA file " + options_.extraCaFile);
     caBundle_.clear();
@@ -321,10 +311,11 @@ const std::string& HttpClient::caBundle() {
   std::string system;
   if (CURL* probe = curl_easy_init()) {
     char* path = nullptr;
-    if (curl_easy_getinfo(probe, CURLINFO_CAINFO, &path) == CURLE_OK && path) readFile(path, system);
+    if (curl_easy_getinfo(probe, CURLINFO_CAINFO, &path) == CURLE_OK && path)
+      system = Files::readText(path).value_or(std::string());
     curl_easy_cleanup(probe);
   }
-  caBundle_ = system + "\n" + extra + "\n";
+  caBundle_ = system + "\n" + *extra + "\n";
   return caBundle_;
 }
 

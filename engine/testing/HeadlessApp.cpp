@@ -16,7 +16,6 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : frameTime_(options.frameTime
   } else {
     config.dataDir = options.dataDir;
   }
-  if (const char* res = std::getenv("WD_RESOURCES")) config.resourcesDir = res;
   auto clock = std::make_unique<ManualClock>(frameTime_);
   clock_ = clock.get();
   config.clock = std::move(clock);

@@ -33,6 +33,7 @@
 #include "launch/QZSave.hpp"
 #include "launch/QZWeb.hpp"
 #include "launch/QueryForm.hpp"
+#include "launch/TextEdit.hpp"
 
 using QuorzelWeb::QZWeb;
 
@@ -63,15 +64,6 @@ class RequestGuard {
  private:
   engine::Handle<QZWeb> web_;
 };
-
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 std::string withoutJpg(const std::string& name) { return replaceAll(name, ".jpg", ""); }
 

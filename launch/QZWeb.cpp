@@ -12,6 +12,7 @@
 #include "launch/DebugStreamer.hpp"
 #include "launch/QZNetwork.hpp"
 #include "launch/ServerConfig.hpp"
+#include "launch/TextEdit.hpp"
 
 namespace QuorzelWeb {
 
@@ -21,15 +22,7 @@ namespace {
 
 double now() { return engine::Time::realtimeSinceStartup(); }
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 std::string withoutLineFeeds(std::string text) {
   std::erase(text, '\n');

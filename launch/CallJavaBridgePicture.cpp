@@ -39,9 +39,6 @@ using QuorzelWeb::QZWeb;
 
 namespace {
 
-constexpr std::string_view kPread = "pread";
-constexpr std::string_view kPostad = "postad";
-
 // Owns one request object for the routine that made it: the object is destroyed when the
 // routine lets go of it, on every path (also when the routine is stopped with its scene).
 class RequestGuard {

@@ -136,9 +136,15 @@ engine::Routine QZWeb::retrieve(std::string myURL, Form form, std::string kind, 
     auto answered = [this] { return request_->done() || !request_->error().empty(); };
     auto waitFor = [&](double seconds) -> bool { return !answered() && now() < started + seconds; };
 
-    while (waitFor(firstWait)) {
+    // The waiting line of every frame, built only when it is printed.
+    auto debugProgress = [&] {
+      if (!printDebug) return;
       debug("process: " + number(request_->done() ? 1 : 0) + " myWaitTime:" + number(started) + " time:" +
             number(now()) + " URL.isDone: " + flag(request_->done()));
+    };
+
+    while (waitFor(firstWait)) {
+      debugProgress();
       co_await engine::endOfFrame();
     }
 
@@ -153,8 +159,7 @@ engine::Routine QZWeb::retrieve(std::string myURL, Form form, std::string kind, 
       request_ = send(address, https ? form : Form{});
       started = now();
       while (waitFor(timeout2)) {
-        debug("process: " + number(request_->done() ? 1 : 0) + " myWaitTime:" + number(started) + " time:" +
-              number(now()) + " URL.isDone: " + flag(request_->done()));
+        debugProgress();
         co_await engine::endOfFrame();
       }
     }

@@ -16,7 +16,6 @@
 #include <algorithm>
 
 #include "engine/core/App.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Analytics.hpp"
 #include "engine/platform/Files.hpp"

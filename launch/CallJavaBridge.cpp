@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr std::string_view kPread = "pread";
-constexpr std::string_view kPostad = "postad";
-
 // The one launch controller of the current entry; a later copy steps aside.
 engine::Handle<CallJavaBridge>& firstController() {
   static engine::Handle<CallJavaBridge> first;

@@ -174,6 +174,10 @@ class CallJavaBridge : public engine::Component {
   void drawPicturePass();
   void drawVersionLabel(bool landscape);
 
+  // The two modes of an entry of the launch scene (prePostAd).
+  static constexpr std::string_view kPread = "pread";
+  static constexpr std::string_view kPostad = "postad";
+
   engine::Handle<::GlobalVariables> globals_;
   bool duplicate_ = false;  // a second launch controller: destroys itself, does nothing
   bool left_ = false;       // the exit guard

@@ -16,7 +16,6 @@
 #include <algorithm>
 
 #include "engine/core/App.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Analytics.hpp"
 #include "engine/platform/Files.hpp"
@@ -33,13 +32,11 @@
 #include "launch/QZSave.hpp"
 #include "launch/QZWeb.hpp"
 #include "launch/QueryForm.hpp"
+#include "launch/TextEdit.hpp"
 
 using QuorzelWeb::QZWeb;
 
 namespace {
-
-constexpr std::string_view kPread = "pread";
-constexpr std::string_view kPostad = "postad";
 
 // Owns one request object for the routine that made it: the object is destroyed when the
 // routine lets go of it, on every path (also when the routine is stopped with its scene).
@@ -63,15 +60,6 @@ class RequestGuard {
  private:
   engine::Handle<QZWeb> web_;
 };
-
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 std::string withoutJpg(const std::string& name) { return replaceAll(name, ".jpg", ""); }
 

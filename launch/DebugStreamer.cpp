@@ -64,27 +64,29 @@ void DebugStreamer::update() {
     _pixelOffset = float(pixelOffset);
     SetPosition();
   }
+  if (messages.empty()) return;
   for (const std::string& message : messages) {
     std::string line = message;
     if (showLineMovement) line += "\t" + pattern[size_t(patternIndex)];
     messageHistory.insert(messageHistory.begin(), std::move(line));
     patternIndex = (patternIndex + 1) % 4;
-    // A limit below 1 keeps no line at all.
-    const size_t keep = numberOfLines > 0 ? size_t(numberOfLines) : 0;
-    while (messageHistory.size() > keep) messageHistory.pop_back();
-    messageHistoryLength = std::int32_t(messageHistory.size());
-
-    displayText.clear();
-    for (auto it = messageHistory.rbegin(); it != messageHistory.rend(); ++it) {
-      if (it != messageHistory.rbegin()) displayText += "\n";
-      displayText += *it;
-    }
-    if (DebugText* text = guiTxt.get()) {
-      text->color = kGreen;
-      text->text = displayText;
-    }
   }
   messages.clear();
+  // A limit below 1 keeps no line at all.
+  const size_t keep = numberOfLines > 0 ? size_t(numberOfLines) : 0;
+  while (messageHistory.size() > keep) messageHistory.pop_back();
+  messageHistoryLength = std::int32_t(messageHistory.size());
+
+  // The shown text, oldest line first, built once for this frame's messages.
+  displayText.clear();
+  for (auto it = messageHistory.rbegin(); it != messageHistory.rend(); ++it) {
+    if (it != messageHistory.rbegin()) displayText += "\n";
+    displayText += *it;
+  }
+  if (DebugText* text = guiTxt.get()) {
+    text->color = kGreen;
+    text->text = displayText;
+  }
 }
 
 void DebugStreamer::onGUI() {

@@ -12,6 +12,7 @@
 #include "launch/DebugStreamer.hpp"
 #include "launch/QZNetwork.hpp"
 #include "launch/ServerConfig.hpp"
+#include "launch/TextEdit.hpp"
 
 namespace QuorzelWeb {
 
@@ -21,15 +22,7 @@ namespace {
 
 double now() { return engine::Time::realtimeSinceStartup(); }
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 std::string withoutLineFeeds(std::string text) {
   std::erase(text, '\n');
@@ -143,9 +136,15 @@ engine::Routine QZWeb::retrieve(std::string myURL, Form form, std::string kind, 
     auto answered = [this] { return request_->done() || !request_->error().empty(); };
     auto waitFor = [&](double seconds) -> bool { return !answered() && now() < started + seconds; };
 
-    while (waitFor(firstWait)) {
+    // The waiting line of every frame, built only when it is printed.
+    auto debugProgress = [&] {
+      if (!printDebug) return;
       debug("process: " + number(request_->done() ? 1 : 0) + " myWaitTime:" + number(started) + " time:" +
             number(now()) + " URL.isDone: " + flag(request_->done()));
+    };
+
+    while (waitFor(firstWait)) {
+      debugProgress();
       co_await engine::endOfFrame();
     }
 
@@ -160,8 +159,7 @@ engine::Routine QZWeb::retrieve(std::string myURL, Form form, std::string kind, 
       request_ = send(address, https ? form : Form{});
       started = now();
       while (waitFor(timeout2)) {
-        debug("process: " + number(request_->done() ? 1 : 0) + " myWaitTime:" + number(started) + " time:" +
-              number(now()) + " URL.isDone: " + flag(request_->done()));
+        debugProgress();
         co_await engine::endOfFrame();
       }
     }

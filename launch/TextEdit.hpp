@@ -1,0 +1,16 @@
+#pragma once
+// Small text helpers shared by the launch controller and the web requests.
+#include <string>
+#include <string_view>
+
+// True when `part` occurs in `text`.
+inline bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// `text` with every occurrence of `from` replaced by `to`, left to right, never re-reading a
+// replacement; an empty `from` changes nothing.
+inline std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+  if (from.empty()) return text;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}

@@ -183,6 +183,9 @@ class PhysicsWorld : public Service {
   Vec3 colliderVelocity(const Collider* c, const Vec3& point) const;
 
   // queries
+  // Nearest first, ties in the order the colliders joined; and in that order alone.
+  static void sortHits(std::vector<RaycastHit>& hits);
+  static void sortById(std::vector<Collider*>& colliders);
   bool acceptForQuery(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
   float castLength(const Vec3& origin, const Vec3& dir, float maxDistance, float inflate) const;
   template <class F>

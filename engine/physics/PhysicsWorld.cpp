@@ -258,7 +258,6 @@ void PhysicsWorld::syncTransforms() { syncAll(); }
 
 void PhysicsWorld::onPhysicsStep(float dt) {
   if (!(dt > 0)) return;
-  stepDt_ = dt;
   syncAll();
   readBodies(dt);
   wakeTouched(dt);

@@ -215,12 +215,10 @@ class PhysicsWorld : public Service {
   std::vector<Collider*> subtree_;
   std::vector<SolverContact> contacts_;
   std::vector<SolverPoint> points_;
-  std::vector<RaycastHit> hitScratch_;
   ContactTracker tracker_;
   geom::Aabb content_ = geom::Aabb::empty();
   std::uint32_t nextColliderId_ = 1;
   std::uint32_t castStamp_ = 0;
-  float stepDt_ = 0.02f;
 };
 
 }  // namespace engine

@@ -38,9 +38,6 @@ geom::Shape CharacterController::buildShape(const Mat4& m, const Quat& /*r*/, co
   return shape;
 }
 
-void CharacterController::onEnable() { Collider::onEnable(); }
-void CharacterController::onDisable() { Collider::onDisable(); }
-
 CollisionFlags CharacterController::move(const Vec3& delta) {
   if (!object()) return CollisionFlags::None;
   const float length = glm::length(delta);

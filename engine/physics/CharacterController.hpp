@@ -65,9 +65,6 @@ class CharacterController : public Collider {
   // The speed of the last move: the distance actually moved over the step or frame time.
   Vec3 velocity() const { return velocity_; }
 
-  void onEnable() override;
-  void onDisable() override;
-
  protected:
   geom::Shape buildShape(const Mat4& m, const Quat& r, const Vec3& s) const override;
 

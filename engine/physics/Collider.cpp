@@ -100,14 +100,18 @@ bool Collider::raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hi
   geom::RayResult r;
   // Relative to the origin, for precision far from the world's origin.
   if (!geom::raycast(shape.translated(-origin), Vec3(0), dir, maxDistance, &r)) return false;
-  if (hit) {
-    hit->distance = r.distance;
-    hit->normal = r.normal;
-    hit->point = origin + dir * r.distance;
-    hit->collider = const_cast<Collider*>(this);
-    hit->textureCoord = textureCoordAt(shape, hit->point, r.normal);
-  }
+  if (hit) *hit = hitAt(shape, r.distance, r.normal, origin + dir * r.distance);
   return true;
+}
+
+RaycastHit Collider::hitAt(const geom::Shape& shape, float distance, const Vec3& normal, const Vec3& point) const {
+  RaycastHit h;
+  h.collider = const_cast<Collider*>(this);
+  h.distance = distance;
+  h.normal = normal;
+  h.point = point;
+  h.textureCoord = textureCoordAt(shape, point, normal);
+  return h;
 }
 
 void Collider::onEnable() { App::current().service<PhysicsWorld>().addCollider(this); }

@@ -83,6 +83,9 @@ class Collider : public Component {
   friend class Rigidbody;
   friend class CharacterController;
 
+  // A query's hit on this collider placed as `shape`, at `point` on its surface.
+  RaycastHit hitAt(const geom::Shape& shape, float distance, const Vec3& normal, const Vec3& point) const;
+
   bool isTrigger_ = false;
   Vec3 center_{0};
   PhysicsMaterial material_;

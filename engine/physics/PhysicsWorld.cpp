@@ -258,7 +258,6 @@ void PhysicsWorld::syncTransforms() { syncAll(); }
 
 void PhysicsWorld::onPhysicsStep(float dt) {
   if (!(dt > 0)) return;
-  stepDt_ = dt;
   syncAll();
   readBodies(dt);
   wakeTouched(dt);
@@ -632,6 +631,16 @@ void PhysicsWorld::findPairs() {
 
 // ============================================================================ queries
 
+void PhysicsWorld::sortHits(std::vector<RaycastHit>& hits) {
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.collider->id_ < b.collider->id_;
+  });
+}
+
+void PhysicsWorld::sortById(std::vector<Collider*>& colliders) {
+  std::sort(colliders.begin(), colliders.end(), [](const Collider* a, const Collider* b) { return a->id_ < b->id_; });
+}
+
 bool PhysicsWorld::acceptForQuery(const Collider* c, int layerMask, QueryTriggerInteraction q) const {
   if (!((std::uint32_t(layerMask) >> (c->layer() & 31)) & 1u)) return false;
   if (c->isTrigger_) {
@@ -707,13 +716,7 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     return found ? best : kInfinity;
   });
   if (!found) return false;
-  if (hit) {
-    hit->collider = found;
-    hit->distance = result.distance;
-    hit->normal = result.normal;
-    hit->point = origin + dir * result.distance;
-    hit->textureCoord = found->textureCoordAt(found->shape_, hit->point, result.normal);
-  }
+  if (hit) *hit = found->hitAt(found->shape_, result.distance, result.normal, origin + dir * result.distance);
   return true;
 }
 
@@ -726,20 +729,11 @@ void PhysicsWorld::rayHits(const Vec3& origin, const Vec3& direction, float maxD
   const Vec3 dir = direction / len;
   walkCast(origin, dir, maxDistance, 0.0f, [&](Collider* c) {
     geom::RayResult r;
-    if (acceptForQuery(c, layerMask, q) && geom::raycast(c->shape_.translated(-origin), Vec3(0), dir, maxDistance, &r)) {
-      RaycastHit h;
-      h.collider = c;
-      h.distance = r.distance;
-      h.normal = r.normal;
-      h.point = origin + dir * r.distance;
-      h.textureCoord = c->textureCoordAt(c->shape_, h.point, r.normal);
-      out.push_back(h);
-    }
+    if (acceptForQuery(c, layerMask, q) && geom::raycast(c->shape_.translated(-origin), Vec3(0), dir, maxDistance, &r))
+      out.push_back(c->hitAt(c->shape_, r.distance, r.normal, origin + dir * r.distance));
     return kInfinity;
   });
-  std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.distance != b.distance ? a.distance < b.distance : a.collider->id_ < b.collider->id_;
-  });
+  sortHits(out);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
@@ -781,13 +775,7 @@ bool PhysicsWorld::sphereCast(const Vec3& origin, float radius, const Vec3& dire
     return found ? best : kInfinity;
   });
   if (!found) return false;
-  if (hit) {
-    hit->collider = found;
-    hit->distance = result.distance;
-    hit->normal = result.normal;
-    hit->point = origin + result.point;
-    hit->textureCoord = found->textureCoordAt(found->shape_, hit->point, result.normal);
-  }
+  if (hit) *hit = found->hitAt(found->shape_, result.distance, result.normal, origin + result.point);
   return true;
 }
 
@@ -802,20 +790,11 @@ void PhysicsWorld::sphereHits(const Vec3& origin, float radius, const Vec3& dire
     geom::SweepResult r;
     if (acceptForQuery(c, layerMask, q) &&
         geom::sweep(c->shape_.translated(-origin), Vec3(0), Vec3(0), radius, dir, maxDistance, kCastTolerance,
-                    geom::StartTouch::Ignore, &r)) {
-      RaycastHit h;
-      h.collider = c;
-      h.distance = r.distance;
-      h.normal = r.normal;
-      h.point = origin + r.point;
-      h.textureCoord = c->textureCoordAt(c->shape_, h.point, r.normal);
-      out.push_back(h);
-    }
+                    geom::StartTouch::Ignore, &r))
+      out.push_back(c->hitAt(c->shape_, r.distance, r.normal, origin + r.point));
     return kInfinity;
   });
-  std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.distance != b.distance ? a.distance < b.distance : a.collider->id_ < b.collider->id_;
-  });
+  sortHits(out);
 }
 
 std::vector<RaycastHit> PhysicsWorld::sphereCastAll(const Vec3& origin, float radius, const Vec3& direction,
@@ -834,7 +813,7 @@ int PhysicsWorld::overlapSphereNonAlloc(const Vec3& center, float radius, std::v
     Collider* c = p.owner;
     if (acceptForQuery(c, layerMask, q) && geom::signedDistance(c->shape_, center) <= radius) results.push_back(c);
   });
-  std::sort(results.begin(), results.end(), [](const Collider* a, const Collider* b) { return a->id_ < b->id_; });
+  sortById(results);
   return int(results.size());
 }
 
@@ -869,7 +848,7 @@ std::vector<Collider*> PhysicsWorld::overlapBox(const Vec3& center, const Vec3& 
     Collider* c = p.owner;
     if (acceptForQuery(c, layerMask, q) && geom::overlaps(box, c->shape_, 1e-6f)) out.push_back(c);
   });
-  std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->id_ < b->id_; });
+  sortById(out);
   return out;
 }
 
@@ -886,7 +865,7 @@ void PhysicsWorld::gatherSolids(const geom::Aabb& box, const Collider* controlle
     if (!layersCollide(layer, c->layer())) return;
     out.push_back(c);
   });
-  std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->id_ < b->id_; });
+  sortById(out);
   // What the controller is about to run into is placed where its transform is now.
   for (Collider* c : out) syncCollider(c);
 }

@@ -183,6 +183,9 @@ class PhysicsWorld : public Service {
   Vec3 colliderVelocity(const Collider* c, const Vec3& point) const;
 
   // queries
+  // Nearest first, ties in the order the colliders joined; and in that order alone.
+  static void sortHits(std::vector<RaycastHit>& hits);
+  static void sortById(std::vector<Collider*>& colliders);
   bool acceptForQuery(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
   float castLength(const Vec3& origin, const Vec3& dir, float maxDistance, float inflate) const;
   template <class F>
@@ -212,12 +215,10 @@ class PhysicsWorld : public Service {
   std::vector<Collider*> subtree_;
   std::vector<SolverContact> contacts_;
   std::vector<SolverPoint> points_;
-  std::vector<RaycastHit> hitScratch_;
   ContactTracker tracker_;
   geom::Aabb content_ = geom::Aabb::empty();
   std::uint32_t nextColliderId_ = 1;
   std::uint32_t castStamp_ = 0;
-  float stepDt_ = 0.02f;
 };
 
 }  // namespace engine

@@ -208,27 +208,12 @@ void Rigidbody::updateMassProperties() {
   const Quat inv = glm::conjugate(rot);
   geom::Aabb box = geom::Aabb::empty();
   for (Collider* c : colliders_) {
-    const geom::Shape& s = c->shape_;
-    const Vec3 centre = inv * (s.center - pos);
-    switch (s.type) {
-      case geom::ShapeType::Box: {
-        const glm::mat3 r = glm::mat3_cast(inv * s.rotation);
-        const Vec3 h = s.halfExtents;
-        const Vec3 e(std::abs(r[0].x) * h.x + std::abs(r[1].x) * h.y + std::abs(r[2].x) * h.z,
-                     std::abs(r[0].y) * h.x + std::abs(r[1].y) * h.y + std::abs(r[2].y) * h.z,
-                     std::abs(r[0].z) * h.x + std::abs(r[1].z) * h.y + std::abs(r[2].z) * h.z);
-        box.include(centre - e);
-        box.include(centre + e);
-        break;
-      }
-      case geom::ShapeType::Sphere:
-      case geom::ShapeType::Capsule: {
-        const Vec3 a = inv * (s.segmentA() - pos), b = inv * (s.segmentB() - pos);
-        box.include(glm::min(a, b) - Vec3(s.radius));
-        box.include(glm::max(a, b) + Vec3(s.radius));
-        break;
-      }
-    }
+    geom::Shape local = c->shape_;  // in the body's own frame
+    local.center = inv * (local.center - pos);
+    local.rotation = inv * local.rotation;
+    local.axes = glm::mat3_cast(local.rotation);
+    local.axis = inv * local.axis;
+    box.include(geom::bounds(local));
   }
   Vec3 size(1);
   if (box.valid()) {

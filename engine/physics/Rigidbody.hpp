@@ -149,7 +149,6 @@ class Rigidbody : public Component {
   glm::mat3 invInertiaWorld_{0};
   Vec3 comWorld_{0};
   Quat rotWorld_{1, 0, 0, 0};
-  bool inStep_ = false;
 };
 
 }  // namespace engine

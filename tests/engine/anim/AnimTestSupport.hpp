@@ -1,5 +1,7 @@
 #pragma once
-// Shared by the animation tests: a component that records the messages its object receives.
+// Shared by the animation tests: components that record the messages their object receives
+// or act on one of them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,20 @@ class Receiver : public engine::Component {
     int n = 0;
     for (const auto& c : calls) n += c == call;
     return n;
+  }
+};
+
+// Runs `action` on every message named `name` (as a game script's handler would) and counts them.
+class MessageHook : public engine::Component {
+ public:
+  std::string name;
+  std::function<void()> action;
+  int calls = 0;
+  bool onMessage(const engine::Message& m) override {
+    if (m.name != name) return false;
+    ++calls;
+    if (action) action();
+    return true;
   }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/testing/HeadlessApp.hpp"
 
 using namespace engine;
+using animtest::MessageHook;
 using animtest::Receiver;
 using engine::testing::HeadlessApp;
 
@@ -177,18 +178,9 @@ TEST(Animation, EventHandlerMayStopThePlayer) {
   HeadlessApp app;
   Object* o = Object::create("Box");
   auto* a = o->addComponent<Animation>();
-  struct Stopper : Component {
-    Animation* a = nullptr;
-    int calls = 0;
-    bool onMessage(const Message& m) override {
-      if (m.name != "Open") return false;
-      ++calls;
-      a->stop();
-      return true;
-    }
-  };
-  auto* s = o->addComponent<Stopper>();
-  s->a = a;
+  auto* s = o->addComponent<MessageHook>();
+  s->name = "Open";
+  s->action = [a] { a->stop(); };
   auto c = slide("Open", 0, 1);
   c->addEvent(0.1f, "Open");
   c->addEvent(0.2f, "Open");
@@ -248,30 +240,21 @@ TEST(Animation, EndEventThatRewindsKeepsTheClipPlaying) {
   HeadlessApp app;
   Object* o = Object::create("Wheel");
   auto* a = o->addComponent<Animation>();
-  struct Rewinder : Component {
-    Animation* a = nullptr;
-    int ends = 0;
-    bool onMessage(const Message& m) override {
-      if (m.name != "Round") return false;
-      ++ends;
-      a->rewind("Turn");
-      return true;
-    }
-  };
-  auto* w = o->addComponent<Rewinder>();
-  w->a = a;
+  auto* w = o->addComponent<MessageHook>();
+  w->name = "Round";
+  w->action = [a] { a->rewind("Turn"); };
   auto c = slide("Turn", 0, 1);
   c->setLength(0.5f);
   c->addEvent(0.5f, "Round");
   a->addClip(c);
   a->play("Turn");
   app.steps(2, 0.25);
-  EXPECT_EQ(w->ends, 1);
+  EXPECT_EQ(w->calls, 1);
   EXPECT_TRUE(a->isPlaying("Turn"));
   app.step(0.25);
   EXPECT_NEAR(o->localPosition().x, 0.25f, 1e-5);
   app.step(0.25);
-  EXPECT_EQ(w->ends, 2);
+  EXPECT_EQ(w->calls, 2);
 }
 
 }  // namespace

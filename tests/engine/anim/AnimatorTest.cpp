@@ -8,6 +8,7 @@
 #include "engine/testing/HeadlessApp.hpp"
 
 using namespace engine;
+using animtest::MessageHook;
 using animtest::Receiver;
 using engine::testing::HeadlessApp;
 
@@ -370,20 +371,13 @@ TEST(Animator, EventHandlerThatChangesStateEndsTheFrameEarly) {
   c->addState({.name = "Shut", .length = 1.0f});
   Object* o = Object::create("House");
   auto* a = o->addComponent<Animator>();
-  struct Shutter : Component {
-    Animator* a = nullptr;
-    std::vector<std::string> got;
-    bool onMessage(const Message& m) override {
-      got.emplace_back(m.name);
-      if (m.name == "Shut") a->play("Shut");
-      return true;
-    }
-  };
-  auto* s = o->addComponent<Shutter>();
-  s->a = a;
+  auto* r = o->addComponent<Receiver>();
+  auto* s = o->addComponent<MessageHook>();
+  s->name = "Shut";
+  s->action = [a] { a->play("Shut"); };
   a->setController(c);
   app.step(0.3);
-  EXPECT_EQ(s->got, (std::vector<std::string>{"Shut"}));
+  EXPECT_EQ(r->calls, (std::vector<std::string>{"Shut"}));
   EXPECT_EQ(current(a), "Shut");
 }
 
@@ -455,18 +449,10 @@ TEST(Animator, EventHandlerMaySwapTheController) {
   };
   Object* o = Object::create("Cat");
   auto* a = o->addComponent<Animator>();
-  struct Dresser : Component {
-    Animator* a = nullptr;
-    std::shared_ptr<AnimatorController> next;
-    bool onMessage(const Message& m) override {
-      if (m.name == "ChangeOutfit") a->setController(std::move(next));
-      return true;
-    }
-  };
-  auto* d = o->addComponent<Dresser>();
+  auto* d = o->addComponent<MessageHook>();
   auto* r = o->addComponent<Receiver>();  // hears the message after the swap
-  d->a = a;
-  d->next = outfit("Dressed", "Dressed");
+  d->name = "ChangeOutfit";
+  d->action = [a, next = outfit("Dressed", "Dressed")]() mutable { a->setController(std::move(next)); };
   a->setController(outfit("Plain", "ChangeOutfit"));
   app.step(0.2);
   EXPECT_EQ(r->calls, (std::vector<std::string>{"ChangeOutfit"}));

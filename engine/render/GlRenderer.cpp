@@ -771,7 +771,7 @@ void GlRenderer::draw2D(const std::vector<DrawQuad>& quads) {
   std::uint64_t checkedId = 0;  // the last texture id found alive
   for (const DrawQuad& q : quads) {
     if (q.texture && (q.textureId == 0 || q.textureId != checkedId)) {
-      if (q.textureId == 0 || Texture::liveId(q.texture) != q.textureId) continue;  // destroyed since
+      if (DrawList2D::textureGone(q)) continue;  // destroyed since
       checkedId = q.textureId;
     }
     const unsigned tex = textureFor(q.texture);

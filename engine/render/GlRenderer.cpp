@@ -527,6 +527,8 @@ void GlRenderer::drawCamera(const Camera& camera) {
   // Frustum planes (ax + by + cz + d >= 0 inside).
   const Mat4 t = glm::transpose(viewProj);
   const Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  float planeLengths[6];
+  for (int i = 0; i < 6; ++i) planeLengths[i] = glm::length(Vec3(planes[i]));
   for (MeshRenderer* mr : RenderRegistry::get().renderers) {
     const Object& o = mr->obj();
     if (!(camera.cullingMask & (1 << o.layer()))) continue;
@@ -539,9 +541,9 @@ void GlRenderer::drawCamera(const Camera& camera) {
     const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
     const float radius = glm::length(b.extents) * scale;
     bool inside = true;
-    for (const Vec4& p : planes) {
-      const float len = glm::length(Vec3(p));
-      if (glm::dot(Vec3(p), centre) + p.w < -radius * len) {
+    for (int i = 0; i < 6; ++i) {
+      const Vec4& p = planes[i];
+      if (glm::dot(Vec3(p), centre) + p.w < -radius * planeLengths[i]) {
         inside = false;
         break;
       }

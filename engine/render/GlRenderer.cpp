@@ -193,6 +193,11 @@ GLuint linkProgram(const char* vs, const char* fs, std::string& error) {
 
 void setVec3(GLint loc, const Color& c, float scale = 1.0f) { glUniform3f(loc, c.r * scale, c.g * scale, c.b * scale); }
 
+// Additive (glows) or ordinary alpha blending; the target's alpha is kept either way.
+void setBlend(bool additive) {
+  glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
 // Frames an unused mesh or texture stays uploaded.
 constexpr std::int64_t kKeepFrames = 300;
 constexpr int kSpriteFloats = 9;  // position 3, uv 2, colour 4
@@ -614,8 +619,7 @@ void GlRenderer::drawCamera(const Camera& camera) {
         glUniform1i(P.m.vertexColor, sh.vertexColors() ? 1 : 0);
         const int blend = sh.additive() ? 2 : (blended ? 1 : 0);
         glUniform1i(P.m.blend, blend);
-        if (blend == 2) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        setBlend(blend == 2);
         glBindTexture(GL_TEXTURE_2D, textureFor(m.mainTexture.get()));
       }
       const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
@@ -686,8 +690,7 @@ void GlRenderer::drawParticles(const Camera& camera, const Mat4& viewProj) {
     const Material* m = ps->material.get();
     const bool additive = m && m->shader()->additive();
     const Color tint = m && m->shader()->hasColor() ? m->color : Color::white();
-    if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    setBlend(additive);
     const bool textured = m && m->mainTexture;
     glUniform1i(P.p.round, textured ? 0 : 1);
     glBindTexture(GL_TEXTURE_2D, textureFor(textured ? m->mainTexture.get() : nullptr));
@@ -755,7 +758,7 @@ void GlRenderer::draw2D(const std::vector<DrawQuad>& quads) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  setBlend(false);
   if (quads.empty()) return;
 
   const Programs& P = *programs_;

@@ -523,7 +523,7 @@ void GlRenderer::drawCamera(const Camera& camera) {
 
   const Mat4 view = camera.worldToCameraMatrix();
   const Mat4 viewProj = camera.projectionMatrix() * view;
-  if (camera.clearFlags == CameraClearFlags::Skybox) drawSky(camera, viewProj);
+  if (camera.clearFlags == CameraClearFlags::Skybox) drawSky(viewProj);
 
   // Collect what this camera sees, one item per sub-mesh.
   opaque_.clear();
@@ -646,7 +646,7 @@ void GlRenderer::drawCamera(const Camera& camera) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::drawSky(const Camera&, const Mat4& viewProj) {
+void GlRenderer::drawSky(const Mat4& viewProj) {
   const Programs& P = *programs_;
   const RenderSettings& rs = RenderSettings::get();
   const Mat4 inv = glm::inverse(viewProj);

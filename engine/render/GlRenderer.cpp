@@ -774,14 +774,21 @@ void GlRenderer::draw2D(const std::vector<DrawQuad>& quads) {
   vertexScratch_.clear();
   unsigned current = 0;
   std::uint64_t checkedId = 0;  // the last texture id found alive
+  // The picture of the quad before: runs of quads with one picture look it up once.
+  const Texture* currentTexture = nullptr;
+  bool looked = false;
   for (const DrawQuad& q : quads) {
     if (q.texture && (q.textureId == 0 || q.textureId != checkedId)) {
       if (DrawList2D::textureGone(q)) continue;  // destroyed since
       checkedId = q.textureId;
     }
-    const unsigned tex = textureFor(q.texture);
-    if (tex != current && !vertexScratch_.empty()) flush2D(current);
-    current = tex;
+    if (!looked || q.texture != currentTexture) {
+      const unsigned tex = textureFor(q.texture);
+      if (tex != current && !vertexScratch_.empty()) flush2D(current);
+      current = tex;
+      currentTexture = q.texture;
+      looked = true;
+    }
     const Rect& r = q.rect;
     const Rect& t = q.uv;
     Vec2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};

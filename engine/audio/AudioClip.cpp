@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/Files.hpp"
 
 namespace engine {
 
@@ -139,13 +138,12 @@ std::shared_ptr<AudioClip> AudioClip::fromWav(std::string name, std::span<const 
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadWav(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const auto bytes = Files::readBytes(file);
+  if (!bytes) {
     logWarning("audio: cannot open " + file.string());
     return nullptr;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return fromWav(file.stem().string(), bytes);
+  return fromWav(file.stem().string(), *bytes);
 }
 
 std::shared_ptr<AudioClip> AudioClip::tone(std::string name, float hz, float seconds, Waveform w,

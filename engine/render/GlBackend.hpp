@@ -64,7 +64,6 @@ class GlBackend final : public Service {
   void onInput() override;
   void onRender() override;
   void onEndOfFrame() override;
-  void onApplicationPause(bool) override {}
   void onQuit() override;
 
  private:

@@ -193,6 +193,11 @@ GLuint linkProgram(const char* vs, const char* fs, std::string& error) {
 
 void setVec3(GLint loc, const Color& c, float scale = 1.0f) { glUniform3f(loc, c.r * scale, c.g * scale, c.b * scale); }
 
+// Additive (glows) or ordinary alpha blending; the target's alpha is kept either way.
+void setBlend(bool additive) {
+  glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
 // Frames an unused mesh or texture stays uploaded.
 constexpr std::int64_t kKeepFrames = 300;
 constexpr int kSpriteFloats = 9;  // position 3, uv 2, colour 4
@@ -518,7 +523,7 @@ void GlRenderer::drawCamera(const Camera& camera) {
 
   const Mat4 view = camera.worldToCameraMatrix();
   const Mat4 viewProj = camera.projectionMatrix() * view;
-  if (camera.clearFlags == CameraClearFlags::Skybox) drawSky(camera, viewProj);
+  if (camera.clearFlags == CameraClearFlags::Skybox) drawSky(viewProj);
 
   // Collect what this camera sees, one item per sub-mesh.
   opaque_.clear();
@@ -527,6 +532,8 @@ void GlRenderer::drawCamera(const Camera& camera) {
   // Frustum planes (ax + by + cz + d >= 0 inside).
   const Mat4 t = glm::transpose(viewProj);
   const Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  float planeLengths[6];
+  for (int i = 0; i < 6; ++i) planeLengths[i] = glm::length(Vec3(planes[i]));
   for (MeshRenderer* mr : RenderRegistry::get().renderers) {
     const Object& o = mr->obj();
     if (!(camera.cullingMask & (1 << o.layer()))) continue;
@@ -539,9 +546,9 @@ void GlRenderer::drawCamera(const Camera& camera) {
     const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
     const float radius = glm::length(b.extents) * scale;
     bool inside = true;
-    for (const Vec4& p : planes) {
-      const float len = glm::length(Vec3(p));
-      if (glm::dot(Vec3(p), centre) + p.w < -radius * len) {
+    for (int i = 0; i < 6; ++i) {
+      const Vec4& p = planes[i];
+      if (glm::dot(Vec3(p), centre) + p.w < -radius * planeLengths[i]) {
         inside = false;
         break;
       }
@@ -612,8 +619,7 @@ void GlRenderer::drawCamera(const Camera& camera) {
         glUniform1i(P.m.vertexColor, sh.vertexColors() ? 1 : 0);
         const int blend = sh.additive() ? 2 : (blended ? 1 : 0);
         glUniform1i(P.m.blend, blend);
-        if (blend == 2) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        setBlend(blend == 2);
         glBindTexture(GL_TEXTURE_2D, textureFor(m.mainTexture.get()));
       }
       const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
@@ -640,7 +646,7 @@ void GlRenderer::drawCamera(const Camera& camera) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::drawSky(const Camera&, const Mat4& viewProj) {
+void GlRenderer::drawSky(const Mat4& viewProj) {
   const Programs& P = *programs_;
   const RenderSettings& rs = RenderSettings::get();
   const Mat4 inv = glm::inverse(viewProj);
@@ -684,8 +690,7 @@ void GlRenderer::drawParticles(const Camera& camera, const Mat4& viewProj) {
     const Material* m = ps->material.get();
     const bool additive = m && m->shader()->additive();
     const Color tint = m && m->shader()->hasColor() ? m->color : Color::white();
-    if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    setBlend(additive);
     const bool textured = m && m->mainTexture;
     glUniform1i(P.p.round, textured ? 0 : 1);
     glBindTexture(GL_TEXTURE_2D, textureFor(textured ? m->mainTexture.get() : nullptr));
@@ -753,7 +758,7 @@ void GlRenderer::draw2D(const std::vector<DrawQuad>& quads) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  setBlend(false);
   if (quads.empty()) return;
 
   const Programs& P = *programs_;
@@ -769,14 +774,21 @@ void GlRenderer::draw2D(const std::vector<DrawQuad>& quads) {
   vertexScratch_.clear();
   unsigned current = 0;
   std::uint64_t checkedId = 0;  // the last texture id found alive
+  // The picture of the quad before: runs of quads with one picture look it up once.
+  const Texture* currentTexture = nullptr;
+  bool looked = false;
   for (const DrawQuad& q : quads) {
     if (q.texture && (q.textureId == 0 || q.textureId != checkedId)) {
-      if (q.textureId == 0 || Texture::liveId(q.texture) != q.textureId) continue;  // destroyed since
+      if (DrawList2D::textureGone(q)) continue;  // destroyed since
       checkedId = q.textureId;
     }
-    const unsigned tex = textureFor(q.texture);
-    if (tex != current && !vertexScratch_.empty()) flush2D(current);
-    current = tex;
+    if (!looked || q.texture != currentTexture) {
+      const unsigned tex = textureFor(q.texture);
+      if (tex != current && !vertexScratch_.empty()) flush2D(current);
+      current = tex;
+      currentTexture = q.texture;
+      looked = true;
+    }
     const Rect& r = q.rect;
     const Rect& t = q.uv;
     Vec2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};

@@ -75,7 +75,7 @@ class GlRenderer {
   void releaseTargets();
   GpuMesh* upload(const Mesh& mesh);
   unsigned textureFor(const Texture* texture);
-  void drawSky(const Camera& camera, const Mat4& viewProj);
+  void drawSky(const Mat4& viewProj);
   void drawParticles(const Camera& camera, const Mat4& viewProj);
   void flush2D(unsigned texture);
   void collectGarbage();

@@ -114,7 +114,6 @@ bool Mesh::setTriangles(std::vector<int> indices, int subMesh) {
     }
   }
   subMeshes_[size_t(subMesh)] = std::move(indices);
-  recalculateBounds();
   touch();
   return true;
 }

@@ -9,9 +9,8 @@
 // count is ignored when drawing.
 //
 // Every change raises version(), which is how the GL backend knows to upload again; bounds
-// follow the positions (recomputed when they or the triangles change).
+// follow the positions (recomputed when they change).
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 

@@ -6,6 +6,15 @@
 
 namespace engine {
 
+namespace {
+// A renderer's own copy of a shared material (a new "Standard" one in place of none).
+std::shared_ptr<Material> instanceOf(const std::shared_ptr<Material>& shared) {
+  auto copy = shared ? std::make_shared<Material>(*shared) : std::make_shared<Material>();
+  copy->name += " (Instance)";
+  return copy;
+}
+}  // namespace
+
 void MeshRenderer::setSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
   materials_ = std::move(materials);
   own_.assign(materials_.size(), false);
@@ -24,8 +33,7 @@ void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> material) {
 std::shared_ptr<Material> MeshRenderer::material() {
   if (materials_.empty()) setSharedMaterial(nullptr);
   if (!own_[0]) {
-    materials_[0] = materials_[0] ? std::make_shared<Material>(*materials_[0]) : std::make_shared<Material>();
-    materials_[0]->name += " (Instance)";
+    materials_[0] = instanceOf(materials_[0]);
     own_[0] = true;
   }
   return materials_[0];
@@ -34,8 +42,7 @@ std::shared_ptr<Material> MeshRenderer::material() {
 const std::vector<std::shared_ptr<Material>>& MeshRenderer::materials() {
   for (size_t i = 0; i < materials_.size(); ++i) {
     if (own_[i]) continue;
-    materials_[i] = materials_[i] ? std::make_shared<Material>(*materials_[i]) : std::make_shared<Material>();
-    materials_[i]->name += " (Instance)";
+    materials_[i] = instanceOf(materials_[i]);
     own_[i] = true;
   }
   return materials_;

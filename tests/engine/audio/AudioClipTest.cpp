@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/Files.hpp"
 #include "engine/testing/TempDir.hpp"
 
 using namespace engine;
@@ -23,24 +23,32 @@ void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
 }
 void putTag(std::vector<std::uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
 
-// A PCM WAV file in memory.
-std::vector<std::uint8_t> wav(int channels, int rate, int bits, const std::vector<int>& values) {
-  const int bytesPer = bits / 8;
-  const std::uint32_t dataSize = std::uint32_t(values.size()) * std::uint32_t(bytesPer);
+// The header of a PCM WAV with the given fields, then `dataBytes` bytes of data whatever the
+// header claims.
+std::vector<std::uint8_t> wavHeader(int format, int channels, std::uint32_t rate, int bits, std::uint32_t claimed,
+                                    size_t dataBytes) {
   std::vector<std::uint8_t> b;
   putTag(b, "RIFF");
-  put32(b, 36 + dataSize);
+  put32(b, 36 + claimed);
   putTag(b, "WAVE");
   putTag(b, "fmt ");
   put32(b, 16);
-  put16(b, 1);  // PCM
+  put16(b, format);
   put16(b, channels);
-  put32(b, std::uint32_t(rate));
-  put32(b, std::uint32_t(rate * channels * bytesPer));
-  put16(b, channels * bytesPer);
+  put32(b, rate);
+  put32(b, rate * std::uint32_t(channels * bits / 8));
+  put16(b, channels * bits / 8);
   put16(b, bits);
   putTag(b, "data");
-  put32(b, dataSize);
+  put32(b, claimed);
+  b.resize(b.size() + dataBytes, 0);
+  return b;
+}
+
+// A PCM WAV file in memory.
+std::vector<std::uint8_t> wav(int channels, int rate, int bits, const std::vector<int>& values) {
+  const std::uint32_t dataSize = std::uint32_t(values.size()) * std::uint32_t(bits / 8);
+  std::vector<std::uint8_t> b = wavHeader(1, channels, std::uint32_t(rate), bits, dataSize, 0);
   for (int v : values) {
     if (bits == 8)
       b.push_back(std::uint8_t(v));
@@ -95,28 +103,6 @@ TEST(AudioClip, RejectsWhatIsNoWav) {
   for (size_t i = 0; i < bad.size(); ++i) EXPECT_FALSE(AudioClip::fromWav("bad", bad[i])) << "case " << i;
 }
 
-// The header of a PCM WAV with the given fields, then `dataBytes` bytes of data whatever the
-// header claims.
-std::vector<std::uint8_t> wavHeader(int format, int channels, std::uint32_t rate, int bits, std::uint32_t claimed,
-                                    size_t dataBytes) {
-  std::vector<std::uint8_t> b;
-  putTag(b, "RIFF");
-  put32(b, 36 + claimed);
-  putTag(b, "WAVE");
-  putTag(b, "fmt ");
-  put32(b, 16);
-  put16(b, format);
-  put16(b, channels);
-  put32(b, rate);
-  put32(b, rate * std::uint32_t(channels * bits / 8));
-  put16(b, channels * bits / 8);
-  put16(b, bits);
-  putTag(b, "data");
-  put32(b, claimed);
-  b.resize(b.size() + dataBytes, 0);
-  return b;
-}
-
 TEST(AudioClip, OddWavHeaders) {
   LogCapture log;
   struct Case {
@@ -150,7 +136,7 @@ TEST(AudioClip, LoadsWavFileNamedAfterIt) {
   engine::testing::TempDir dir("wd-clip");
   const auto file = dir.path() / "coin.wav";
   const auto bytes = wav(1, 44100, 16, std::vector<int>(441, 1000));
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  Files::writeBytes(file, bytes);
   auto clip = AudioClip::loadWav(file);
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->name(), "coin");

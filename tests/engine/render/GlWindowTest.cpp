@@ -2,9 +2,7 @@
 // primitives and a GUI texture is drawn, captured to a PNG and read back.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,6 +10,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Files.hpp"
 #include "engine/platform/Picture.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList2D.hpp"
@@ -209,9 +208,9 @@ class GlWindow : public ::testing::Test {
       app_->step();
     }
     if (!Screen::get().lastCaptureWritten()) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decodePicture(bytes);
+    const auto bytes = Files::readBytes(file);
+    if (!bytes) return std::nullopt;
+    return decodePicture(*bytes);
   }
 
   // The pixel at (x, y) counted from the top left, as the player sees it.

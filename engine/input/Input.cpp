@@ -238,7 +238,7 @@ Input::Finger* Input::finger(long long key) {
   return nullptr;
 }
 
-void Input::fingerDown(long long key, Vec2 pos, bool /*mouse*/) {
+void Input::fingerDown(long long key, Vec2 pos) {
   if (Finger* f = finger(key)) {
     f->position = pos;
     return;
@@ -302,7 +302,7 @@ void Input::apply(const Event& e) {
           buttonPressed_[b] = true;
           buttonDownThisBatch_[b] = true;
         }
-        if (b == 0 && mouseAsTouch) fingerDown(kMouseFinger, mouse_, true);
+        if (b == 0 && mouseAsTouch) fingerDown(kMouseFinger, mouse_);
       } else if (button_[b] && !buttonDeferredUp_[b]) {
         if (buttonDownThisBatch_[b]) {
           buttonDeferredUp_[b] = true;
@@ -324,7 +324,7 @@ void Input::apply(const Event& e) {
         if (finger(e.finger))
           fingerMove(e.finger, p);
         else
-          fingerDown(e.finger, p, false);
+          fingerDown(e.finger, p);
       } else {
         fingerMove(e.finger, p);
         fingerUp(e.finger);

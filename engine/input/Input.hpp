@@ -129,7 +129,7 @@ class Input final : public Service {
   };
   void beginFrame();
   void apply(const Event& e);
-  void fingerDown(long long key, Vec2 pos, bool mouse);
+  void fingerDown(long long key, Vec2 pos);
   void fingerMove(long long key, Vec2 pos);
   void fingerUp(long long key);
   Finger* finger(long long key);
@@ -155,7 +155,6 @@ class Input final : public Service {
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   Vec3 acceleration_{0, 0, 0};
-  double lastFrameTime_ = 0;
   float frameDelta_ = 0;
   std::function<void()> pump_;
   std::unique_ptr<InputScript> script_;

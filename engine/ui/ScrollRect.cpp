@@ -39,7 +39,10 @@ Vec2 ScrollRect::normalizedPosition() const {
   const RectTransform* c = content_.get();
   const RectTransform* v = viewport();
   if (!c || !v) return {0, 0};
-  const Rect cr = c->screenRect(), vr = v->screenRect();
+  return normalizedIn(c->screenRect(), v->screenRect());
+}
+
+Vec2 ScrollRect::normalizedIn(const Rect& cr, const Rect& vr) {
   const float rx = cr.width - vr.width, ry = cr.height - vr.height;
   const float x = rx > 0 ? (vr.x - cr.x) / rx : 0.0f;
   const float y = ry > 0 ? 1.0f - (vr.y - cr.y) / ry : 1.0f;
@@ -120,7 +123,7 @@ void ScrollRect::syncScrollbars() {
   const RectTransform* v = viewport();
   if (!c || !v) return;
   const Rect cr = c->screenRect(), vr = v->screenRect();
-  const Vec2 n = normalizedPosition();
+  const Vec2 n = normalizedIn(cr, vr);
   syncing_ = true;
   if (Scrollbar* b = horizontalBar_.get()) {
     b->setSize(cr.width > 0 ? std::min(1.0f, vr.width / cr.width) : 1.0f);

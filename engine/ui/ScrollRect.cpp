@@ -16,17 +16,13 @@ RectTransform* ScrollRect::viewport() const {
   return object() ? obj().getComponent<RectTransform>() : nullptr;
 }
 
-void ScrollRect::setHorizontalScrollbar(Scrollbar* bar) {
-  if (Scrollbar* old = horizontalBar_.get()) old->onValueChanged.removeListener(this);
-  horizontalBar_ = bar;
-  if (bar) bar->onValueChanged.addListener([this](float v) { if (!syncing_) setAxis(0, v); }, this);
-  syncScrollbars();
-}
+void ScrollRect::setHorizontalScrollbar(Scrollbar* bar) { link(horizontalBar_, bar, 0); }
+void ScrollRect::setVerticalScrollbar(Scrollbar* bar) { link(verticalBar_, bar, 1); }
 
-void ScrollRect::setVerticalScrollbar(Scrollbar* bar) {
-  if (Scrollbar* old = verticalBar_.get()) old->onValueChanged.removeListener(this);
-  verticalBar_ = bar;
-  if (bar) bar->onValueChanged.addListener([this](float v) { if (!syncing_) setAxis(1, v); }, this);
+void ScrollRect::link(Handle<Scrollbar>& slot, Scrollbar* bar, int axis) {
+  if (Scrollbar* old = slot.get()) old->onValueChanged.removeListener(this);
+  slot = bar;
+  if (bar) bar->onValueChanged.addListener([this, axis](float v) { if (!syncing_) setAxis(axis, v); }, this);
   syncScrollbars();
 }
 

@@ -55,6 +55,8 @@ class ScrollRect : public Component, public PointerHandler {
   // The normalised position of content `cr` in viewport `vr` (screen rectangles).
   static Vec2 normalizedIn(const Rect& cr, const Rect& vr);
   void setAxis(int axis, float value);
+  // Links the scroll bar in `slot` (unlinking the one before) to one axis.
+  void link(Handle<Scrollbar>& slot, Scrollbar* bar, int axis);
   void syncScrollbars();
   Handle<RectTransform> content_;
   Handle<RectTransform> viewport_;

@@ -35,24 +35,24 @@ bool validKey(Key k) { return int(k) > 0 && int(k) < kKeyCount; }
 bool validButton(int b) { return b >= 0 && b < 3; }
 }  // namespace
 
-bool Input::keyDown(Key key) { return validKey(key) && get().down_[size_t(key)]; }
-bool Input::keyPressed(Key key) { return validKey(key) && get().pressed_[size_t(key)]; }
-bool Input::keyReleased(Key key) { return validKey(key) && get().released_[size_t(key)]; }
+bool Input::keyDown(Key key) { return validKey(key) && get().keys_.down[size_t(key)]; }
+bool Input::keyPressed(Key key) { return validKey(key) && get().keys_.pressed[size_t(key)]; }
+bool Input::keyReleased(Key key) { return validKey(key) && get().keys_.released[size_t(key)]; }
 bool Input::anyKeyDown() {
   const Input& in = get();
-  return std::any_of(in.down_.begin(), in.down_.end(), [](bool b) { return b; }) ||
-         std::any_of(in.button_.begin(), in.button_.end(), [](bool b) { return b; });
+  return std::any_of(in.keys_.down.begin(), in.keys_.down.end(), [](bool b) { return b; }) ||
+         std::any_of(in.buttons_.down.begin(), in.buttons_.down.end(), [](bool b) { return b; });
 }
 bool Input::anyKeyPressed() {
   const Input& in = get();
-  return std::any_of(in.pressed_.begin(), in.pressed_.end(), [](bool b) { return b; }) ||
-         std::any_of(in.buttonPressed_.begin(), in.buttonPressed_.end(), [](bool b) { return b; });
+  return std::any_of(in.keys_.pressed.begin(), in.keys_.pressed.end(), [](bool b) { return b; }) ||
+         std::any_of(in.buttons_.pressed.begin(), in.buttons_.pressed.end(), [](bool b) { return b; });
 }
 
 Vec2 Input::mousePosition() { return get().mouse_; }
-bool Input::mouseButtonDown(int b) { return validButton(b) && get().button_[size_t(b)]; }
-bool Input::mouseButtonPressed(int b) { return validButton(b) && get().buttonPressed_[size_t(b)]; }
-bool Input::mouseButtonReleased(int b) { return validButton(b) && get().buttonReleased_[size_t(b)]; }
+bool Input::mouseButtonDown(int b) { return validButton(b) && get().buttons_.down[size_t(b)]; }
+bool Input::mouseButtonPressed(int b) { return validButton(b) && get().buttons_.pressed[size_t(b)]; }
+bool Input::mouseButtonReleased(int b) { return validButton(b) && get().buttons_.released[size_t(b)]; }
 float Input::mouseScrollDelta() { return get().wheel_; }
 
 int Input::touchCount() { return int(get().touches_.size()); }
@@ -84,9 +84,9 @@ Pointer Input::pointer() {
     return p;
   }
   p.position = in.mouse_;
-  p.down = in.button_[0];
-  p.pressed = in.buttonPressed_[0];
-  p.released = in.buttonReleased_[0];
+  p.down = in.buttons_.down[0];
+  p.pressed = in.buttons_.pressed[0];
+  p.released = in.buttons_.released[0];
   p.releasePosition = p.released ? in.leftUpPosition_ : in.mouse_;
   return p;
 }
@@ -200,26 +200,46 @@ Vec2 Input::toScreen(Vec2 p) const {
           p.y * float(Screen::height()) / float(s.windowHeight())};
 }
 
+template <size_t N>
+void Input::Edges<N>::beginFrame() {
+  pressed.fill(false);
+  released.fill(false);
+  downThisBatch.fill(false);
+  for (size_t i = 0; i < N; ++i) {
+    if (!deferredUp[i]) continue;
+    deferredUp[i] = false;
+    down[i] = false;
+    released[i] = true;
+  }
+}
+
+template <size_t N>
+void Input::Edges<N>::press(size_t i) {
+  if (deferredUp[i]) {
+    deferredUp[i] = false;  // down, up and down again in one batch: still held
+  } else if (!down[i]) {
+    down[i] = true;
+    pressed[i] = true;
+    downThisBatch[i] = true;
+  }
+}
+
+template <size_t N>
+bool Input::Edges<N>::release(size_t i) {
+  if (!down[i] || deferredUp[i]) return false;
+  if (downThisBatch[i]) {
+    deferredUp[i] = true;
+    return false;
+  }
+  down[i] = false;
+  released[i] = true;
+  return true;
+}
+
 void Input::beginFrame() {
-  pressed_.fill(false);
-  released_.fill(false);
-  downThisBatch_.fill(false);
-  for (int k = 0; k < kKeyCount; ++k) {
-    if (!deferredUp_[size_t(k)]) continue;
-    deferredUp_[size_t(k)] = false;
-    down_[size_t(k)] = false;
-    released_[size_t(k)] = true;
-  }
-  buttonPressed_.fill(false);
-  buttonReleased_.fill(false);
-  buttonDownThisBatch_.fill(false);
-  for (size_t b = 0; b < 3; ++b) {
-    if (!buttonDeferredUp_[b]) continue;
-    buttonDeferredUp_[b] = false;
-    button_[b] = false;
-    buttonReleased_[b] = true;
-    if (b == 0) leftUpPosition_ = mouse_;
-  }
+  keys_.beginFrame();
+  buttons_.beginFrame();
+  if (buttons_.released[0]) leftUpPosition_ = mouse_;
   wheel_ = 0;
   std::erase_if(fingers_, [](const Finger& f) { return f.ended; });
   for (Finger& f : fingers_) {
@@ -238,7 +258,7 @@ Input::Finger* Input::finger(long long key) {
   return nullptr;
 }
 
-void Input::fingerDown(long long key, Vec2 pos, bool /*mouse*/) {
+void Input::fingerDown(long long key, Vec2 pos) {
   if (Finger* f = finger(key)) {
     f->position = pos;
     return;
@@ -268,26 +288,12 @@ void Input::fingerUp(long long key) {
 
 void Input::apply(const Event& e) {
   switch (e.kind) {
-    case Event::KeyEv: {
-      const size_t k = size_t(e.code);
-      if (e.down) {
-        if (deferredUp_[k]) {
-          deferredUp_[k] = false;  // down, up and down again in one batch: still held
-        } else if (!down_[k]) {
-          down_[k] = true;
-          pressed_[k] = true;
-          downThisBatch_[k] = true;
-        }
-      } else if (down_[k] && !deferredUp_[k]) {
-        if (downThisBatch_[k]) {
-          deferredUp_[k] = true;
-        } else {
-          down_[k] = false;
-          released_[k] = true;
-        }
-      }
+    case Event::KeyEv:
+      if (e.down)
+        keys_.press(size_t(e.code));
+      else
+        keys_.release(size_t(e.code));
       break;
-    }
     case Event::MouseMove:
       mouse_ = e.screen ? e.pos : toScreen(e.pos);
       if (mouseAsTouch) fingerMove(kMouseFinger, mouse_);
@@ -295,22 +301,10 @@ void Input::apply(const Event& e) {
     case Event::MouseButton: {
       const size_t b = size_t(e.code);
       if (e.down) {
-        if (buttonDeferredUp_[b]) {
-          buttonDeferredUp_[b] = false;
-        } else if (!button_[b]) {
-          button_[b] = true;
-          buttonPressed_[b] = true;
-          buttonDownThisBatch_[b] = true;
-        }
-        if (b == 0 && mouseAsTouch) fingerDown(kMouseFinger, mouse_, true);
-      } else if (button_[b] && !buttonDeferredUp_[b]) {
-        if (buttonDownThisBatch_[b]) {
-          buttonDeferredUp_[b] = true;
-        } else {
-          button_[b] = false;
-          buttonReleased_[b] = true;
-          if (b == 0) leftUpPosition_ = mouse_;
-        }
+        buttons_.press(b);
+        if (b == 0 && mouseAsTouch) fingerDown(kMouseFinger, mouse_);
+      } else if (buttons_.down[b] && !buttons_.deferredUp[b]) {
+        if (buttons_.release(b) && b == 0) leftUpPosition_ = mouse_;
         if (b == 0 && mouseAsTouch) fingerUp(kMouseFinger);
       }
       break;
@@ -324,7 +318,7 @@ void Input::apply(const Event& e) {
         if (finger(e.finger))
           fingerMove(e.finger, p);
         else
-          fingerDown(e.finger, p, false);
+          fingerDown(e.finger, p);
       } else {
         fingerMove(e.finger, p);
         fingerUp(e.finger);

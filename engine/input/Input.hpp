@@ -118,6 +118,21 @@ class Input final : public Service {
 
  private:
   struct Event;
+  // Held state with one-frame edges, for the keys and for the mouse buttons. A press and its
+  // release in one batch of events show the press now and the release in the next frame.
+  template <size_t N>
+  struct Edges {
+    std::array<bool, N> down{};
+    std::array<bool, N> pressed{};
+    std::array<bool, N> released{};
+    std::array<bool, N> downThisBatch{};
+    std::array<bool, N> deferredUp{};
+    // Clears the edges and lets go of what was released in the batch it went down.
+    void beginFrame();
+    void press(size_t i);
+    // True when it is released now (not deferred to the next frame).
+    bool release(size_t i);
+  };
   struct Finger {
     long long key = 0;     // platform id; -1 for the mouse finger
     int fingerId = 0;
@@ -129,7 +144,7 @@ class Input final : public Service {
   };
   void beginFrame();
   void apply(const Event& e);
-  void fingerDown(long long key, Vec2 pos, bool mouse);
+  void fingerDown(long long key, Vec2 pos);
   void fingerMove(long long key, Vec2 pos);
   void fingerUp(long long key);
   Finger* finger(long long key);
@@ -139,23 +154,14 @@ class Input final : public Service {
   App& app_;
   std::vector<Event> queue_;
   std::vector<Event> batch_;
-  std::array<bool, kKeyCount> down_{};
-  std::array<bool, kKeyCount> pressed_{};
-  std::array<bool, kKeyCount> released_{};
-  std::array<bool, kKeyCount> downThisBatch_{};
-  std::array<bool, kKeyCount> deferredUp_{};
+  Edges<kKeyCount> keys_;
   Vec2 mouse_{0, 0};
-  std::array<bool, 3> button_{};
-  std::array<bool, 3> buttonPressed_{};
-  std::array<bool, 3> buttonReleased_{};
-  std::array<bool, 3> buttonDeferredUp_{};
-  std::array<bool, 3> buttonDownThisBatch_{};
+  Edges<3> buttons_;
   Vec2 leftUpPosition_{0, 0};  // where the left button last went up
   float wheel_ = 0;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   Vec3 acceleration_{0, 0, 0};
-  double lastFrameTime_ = 0;
   float frameDelta_ = 0;
   std::function<void()> pump_;
   std::unique_ptr<InputScript> script_;

@@ -123,13 +123,12 @@ void TouchGestures::update(const std::vector<Touch>& touches, Vec2 mouse, float 
           onSimpleTap.raise(g);
         one_ = One::Idle;
       }
-      last_ = t->position;
     }
   }
   if (one_ == One::Idle && count == 1 && active[0]->phase == TouchPhase::Began) {
     one_ = One::Pending;
     fingerId_ = active[0]->fingerId;
-    start_ = last_ = active[0]->position;
+    start_ = active[0]->position;
     startTime_ = now;
   }
   if (one_ == One::Spent && count == 0) one_ = One::Idle;

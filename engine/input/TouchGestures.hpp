@@ -77,7 +77,6 @@ class TouchGestures {
   One one_ = One::Idle;
   int fingerId_ = -1;
   Vec2 start_{0, 0};
-  Vec2 last_{0, 0};
   double startTime_ = 0;
   bool twoActive_ = false;
   bool pinching_ = false;

@@ -46,6 +46,7 @@ struct TextSettings {
   bool wordWrap = false;  // wrap at the rectangle's width (when it is above 0)
   bool richText = true;
   float lineSpacing = 1.0f;
+  bool operator==(const TextSettings&) const = default;
 };
 
 struct GlyphQuad {

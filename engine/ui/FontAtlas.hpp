@@ -28,7 +28,7 @@ class FontAtlas {
 
   // Copies a width x height coverage bitmap (rows top first, `pitch` bytes apart). Nothing
   // when it is larger than the biggest atlas, or when the atlas was full and has been emptied:
-  // then `wasCleared()` reports it and the caller must forget its places.
+  // then `takeCleared()` reports it and the caller must forget its places.
   std::optional<AtlasPlace> add(int width, int height, const std::uint8_t* coverage, int pitch);
   // Empties the atlas (keeps its size).
   void clear();

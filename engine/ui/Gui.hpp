@@ -135,7 +135,7 @@ class Gui final : public Service {
 
   // ---- what tests read: the elements of the last pass, back to front ----
   static const std::vector<GuiElement>& elements();
-  // The elements of one kind / with one text / of one component.
+  // The elements of one kind; the first with one text (null when none).
   static std::vector<GuiElement> elements(GuiKind kind);
   static const GuiElement* find(std::string_view text);
   // The point `p` (GUI space) on the screen under `m`.

@@ -8,10 +8,6 @@
 
 namespace engine {
 
-namespace {
-std::uint64_t g_screenTextCounter = 0;
-}
-
 const TextLayout& ScreenText::layoutNow() {
   Font& f = font ? *font : Font::standard();
   TextSettings s;
@@ -32,10 +28,7 @@ const TextLayout& ScreenText::layoutNow() {
   return layout_;
 }
 
-void ScreenText::onEnable() {
-  enableOrder_ = ++g_screenTextCounter;
-  Gui::get().ui().add(this);
-}
+void ScreenText::onEnable() { Gui::get().ui().add(this); }
 
 void ScreenText::onDisable() {
   if (App::exists())

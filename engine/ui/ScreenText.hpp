@@ -31,15 +31,12 @@ class ScreenText : public Component {
   // Lays it out for the current screen (screen pixels, top-left origin).
   const TextLayout& layoutNow();
   const TextLayout& layout() const { return layout_; }
-  // The registration order, for painting.
-  std::uint64_t enableOrder() const { return enableOrder_; }
 
   void onEnable() override;
   void onDisable() override;
 
  private:
   TextLayout layout_;
-  std::uint64_t enableOrder_ = 0;
 };
 
 }  // namespace engine

@@ -16,17 +16,13 @@ RectTransform* ScrollRect::viewport() const {
   return object() ? obj().getComponent<RectTransform>() : nullptr;
 }
 
-void ScrollRect::setHorizontalScrollbar(Scrollbar* bar) {
-  if (Scrollbar* old = horizontalBar_.get()) old->onValueChanged.removeListener(this);
-  horizontalBar_ = bar;
-  if (bar) bar->onValueChanged.addListener([this](float v) { if (!syncing_) setAxis(0, v); }, this);
-  syncScrollbars();
-}
+void ScrollRect::setHorizontalScrollbar(Scrollbar* bar) { link(horizontalBar_, bar, 0); }
+void ScrollRect::setVerticalScrollbar(Scrollbar* bar) { link(verticalBar_, bar, 1); }
 
-void ScrollRect::setVerticalScrollbar(Scrollbar* bar) {
-  if (Scrollbar* old = verticalBar_.get()) old->onValueChanged.removeListener(this);
-  verticalBar_ = bar;
-  if (bar) bar->onValueChanged.addListener([this](float v) { if (!syncing_) setAxis(1, v); }, this);
+void ScrollRect::link(Handle<Scrollbar>& slot, Scrollbar* bar, int axis) {
+  if (Scrollbar* old = slot.get()) old->onValueChanged.removeListener(this);
+  slot = bar;
+  if (bar) bar->onValueChanged.addListener([this, axis](float v) { if (!syncing_) setAxis(axis, v); }, this);
   syncScrollbars();
 }
 
@@ -39,7 +35,10 @@ Vec2 ScrollRect::normalizedPosition() const {
   const RectTransform* c = content_.get();
   const RectTransform* v = viewport();
   if (!c || !v) return {0, 0};
-  const Rect cr = c->screenRect(), vr = v->screenRect();
+  return normalizedIn(c->screenRect(), v->screenRect());
+}
+
+Vec2 ScrollRect::normalizedIn(const Rect& cr, const Rect& vr) {
   const float rx = cr.width - vr.width, ry = cr.height - vr.height;
   const float x = rx > 0 ? (vr.x - cr.x) / rx : 0.0f;
   const float y = ry > 0 ? 1.0f - (vr.y - cr.y) / ry : 1.0f;
@@ -120,7 +119,7 @@ void ScrollRect::syncScrollbars() {
   const RectTransform* v = viewport();
   if (!c || !v) return;
   const Rect cr = c->screenRect(), vr = v->screenRect();
-  const Vec2 n = normalizedPosition();
+  const Vec2 n = normalizedIn(cr, vr);
   syncing_ = true;
   if (Scrollbar* b = horizontalBar_.get()) {
     b->setSize(cr.width > 0 ? std::min(1.0f, vr.width / cr.width) : 1.0f);

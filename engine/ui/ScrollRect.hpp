@@ -16,6 +16,7 @@
 
 namespace engine {
 
+struct Rect;
 class RectTransform;
 class Scrollbar;
 
@@ -51,7 +52,11 @@ class ScrollRect : public Component, public PointerHandler {
  private:
   // Moves the content to `value` on one axis (0 x, 1 y); false when it cannot scroll there.
   bool place(int axis, float value);
+  // The normalised position of content `cr` in viewport `vr` (screen rectangles).
+  static Vec2 normalizedIn(const Rect& cr, const Rect& vr);
   void setAxis(int axis, float value);
+  // Links the scroll bar in `slot` (unlinking the one before) to one axis.
+  void link(Handle<Scrollbar>& slot, Scrollbar* bar, int axis);
   void syncScrollbars();
   Handle<RectTransform> content_;
   Handle<RectTransform> viewport_;

@@ -23,18 +23,16 @@ void Text::layoutFor(const Rect& rect, Vec2 scale) {
   s.wordWrap = wordWrap;
   s.richText = richText;
   s.lineSpacing = lineSpacing;
-  const bool same = laid_ && laidFont_ == &f && laidText_ == text && laidRect_ == rect && laidSettings_.fontSize == s.fontSize &&
-                    laidSettings_.fontStyle == s.fontStyle && laidSettings_.alignment == s.alignment &&
-                    laidSettings_.wordWrap == s.wordWrap && laidSettings_.richText == s.richText &&
-                    laidSettings_.lineSpacing == s.lineSpacing && laidGeneration_ == f.atlasGeneration();
-  if (same) return;
+  // Kept while nothing it depends on changed (no font: never laid out yet).
+  if (laidFont_ == &f && laidText_ == text && laidRect_ == rect && laidSettings_ == s &&
+      laidGeneration_ == f.atlasGeneration())
+    return;
   f.layout(text, rect, s, layout_);
   laidFont_ = &f;
   laidText_ = text;
   laidRect_ = rect;
   laidSettings_ = s;
   laidGeneration_ = layout_.atlasGeneration;
-  laid_ = true;
 }
 
 TextLayout Text::layoutNow() {

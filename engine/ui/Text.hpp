@@ -40,7 +40,6 @@ class Text : public Graphic {
   Rect laidRect_;
   TextSettings laidSettings_;
   std::uint64_t laidGeneration_ = 0;
-  bool laid_ = false;
 };
 
 }  // namespace engine

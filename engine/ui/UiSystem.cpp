@@ -143,19 +143,11 @@ Graphic* UiSystem::hit(Vec2 p) const {
   return nullptr;
 }
 
-Component* UiSystem::handlerFor(Graphic* g) const {
+Component* UiSystem::handlerFor(Graphic* g, bool drags) const {
   if (!g) return nullptr;
   for (Object* o = g->object(); o; o = o->parent())
     for (const auto& c : o->components())
-      if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled()) return c.get();
-  return nullptr;
-}
-
-Component* UiSystem::draggerFor(Graphic* g) const {
-  if (!g) return nullptr;
-  for (Object* o = g->object(); o; o = o->parent())
-    for (const auto& c : o->components())
-      if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && h->takesDrags() && c->isActiveAndEnabled())
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (!drags || h->takesDrags()) && c->isActiveAndEnabled())
         return c.get();
   return nullptr;
 }
@@ -228,7 +220,7 @@ bool UiSystem::route(const Pointer& pointer) {
     Graphic* g = hit(pointer.position);
     Component* c = handlerFor(g);
     pressed_ = c;
-    dragger_ = draggerFor(g);
+    dragger_ = handlerFor(g, true);
     dragging_ = false;
     if (c) {
       handler(c)->pointerDown(ev);

@@ -98,8 +98,9 @@ class UiSystem {
   void walk(Object* o, const UiSpace& parent, Walk w, bool isRoot);
   bool route(const Pointer& pointer);
   Graphic* hit(Vec2 p) const;
-  Component* handlerFor(Graphic* g) const;
-  Component* draggerFor(Graphic* g) const;
+  // The first enabled handler on the graphic's object or its parents (with `drags`: the first
+  // that takes drags).
+  Component* handlerFor(Graphic* g, bool drags = false) const;
   void paint(DrawList2D& out);
 
   App& app_;

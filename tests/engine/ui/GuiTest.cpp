@@ -133,16 +133,7 @@ TEST(Gui, ClickNeedsPressAndReleaseOnTheSameButton) {
 }
 
 TEST(Gui, TapsOnBackToBackFramesEachClick) {
-  // The second tap goes down in the frame the first is released.
-  struct Case {
-    const char* what;
-    InputScript script;
-    int a, b;
-  } cases[] = {
-      {"same button twice", InputScript().tap(0, {150, 150}).tap(1, {150, 150}), 2, 0},
-      {"one button, then the other", InputScript().tap(0, {150, 150}).tap(1, {350, 150}), 1, 1},
-  };
-  for (const Case& c : cases) {
+  for (const uitest::BackToBackTaps& c : uitest::backToBackTaps()) {
     uitest::App app;
     Clicks clicks;
     drawer([&] {

@@ -121,16 +121,7 @@ TEST(UiButton, PressRouting) {
 }
 
 TEST(UiButton, TapsOnBackToBackFramesEachClick) {
-  // The second tap goes down in the frame the first is released.
-  struct Case {
-    const char* what;
-    InputScript script;
-    int a, b;
-  } cases[] = {
-      {"same button twice", InputScript().tap(0, {150, 150}).tap(1, {150, 150}), 2, 0},
-      {"one button, then the other", InputScript().tap(0, {150, 150}).tap(1, {350, 150}), 1, 1},
-  };
-  for (const Case& c : cases) {
+  for (const uitest::BackToBackTaps& c : uitest::backToBackTaps()) {
     Fixture f;
     Button* a = button(f.canvas, "a", {100, 100, 100, 100});
     Button* b = button(f.canvas, "b", {300, 100, 100, 100});

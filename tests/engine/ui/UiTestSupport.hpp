@@ -3,6 +3,7 @@
 // draws with a given function, and plain textures.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/input/Input.hpp"
@@ -38,6 +39,23 @@ inline Drawer* drawer(std::function<void()> draw, const char* name = "drawer") {
   auto* d = engine::Object::create(name)->addComponent<Drawer>();
   d->draw = std::move(draw);
   return d;
+}
+
+// Two taps on back-to-back frames (the second goes down in the frame the first is released),
+// for a button "a" at (100, 100) and a button "b" at (300, 100), both 100 x 100: how often
+// each is clicked. The immediate GUI and the retained UI must both count every tap.
+struct BackToBackTaps {
+  const char* what;
+  engine::InputScript script;
+  int a, b;
+};
+
+inline std::vector<BackToBackTaps> backToBackTaps() {
+  using engine::InputScript;
+  return {
+      {"same button twice", InputScript().tap(0, {150, 150}).tap(1, {150, 150}), 2, 0},
+      {"one button, then the other", InputScript().tap(0, {150, 150}).tap(1, {350, 150}), 1, 1},
+  };
 }
 
 inline std::unique_ptr<engine::Texture> texture(int w, int h, engine::Color32 c = {255, 255, 255, 255}) {

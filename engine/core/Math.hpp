@@ -20,6 +20,8 @@ struct Color {
   static constexpr Color white() { return {1, 1, 1, 1}; }
   static constexpr Color black() { return {0, 0, 0, 1}; }
   static constexpr Color clear() { return {0, 0, 0, 0}; }
+  // Tinting: channel by channel.
+  constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 };
 
 inline Quat identityQuat() { return Quat(1, 0, 0, 0); }

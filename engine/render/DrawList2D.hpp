@@ -2,6 +2,7 @@
 // What the immediate-mode GUI and the retained UI hand to the renderer each frame: textured or
 // plain quads in screen pixels (origin top-left, y down), in the order they must be painted
 // (back to front). The headless backend keeps the list so tests can read what was drawn.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@ struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
   bool operator==(const Rect&) const = default;
+  // The overlap of two rectangles (empty, at the nearer corner, when they do not meet).
+  Rect intersect(const Rect& o) const {
+    const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const float x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
 };
 
 struct DrawQuad {

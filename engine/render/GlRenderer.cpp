@@ -700,7 +700,7 @@ void GlRenderer::drawParticles(const Camera& camera, const Mat4& viewProj) {
       const Vec3 c = ps->worldPosition(p);
       const float half = ps->sizeOf(p) * 0.5f;
       Color k = ps->colorOf(p);
-      k = Color(k.r * tint.r, k.g * tint.g, k.b * tint.b, k.a * tint.a);
+      k = k * tint;
       const Vec3 corners[4] = {c - right * half - up * half, c - right * half + up * half,
                                c + right * half + up * half, c + right * half - up * half};
       const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};

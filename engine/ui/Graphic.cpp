@@ -20,7 +20,7 @@ Color Graphic::paintColor(float groupAlpha, bool groupsInteractable) const {
   Color c = color;
   if (const Selectable* s = tinter_.get()) {
     const Color t = s->tintFor(groupsInteractable);
-    c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+    c = c * t;
   }
   c.a *= groupAlpha;
   return c;

@@ -15,7 +15,6 @@ Gui* Gui::active_ = nullptr;
 
 namespace {
 
-Color mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 glm::mat3 translation(Vec2 t) {
   glm::mat3 m(1.0f);
@@ -215,7 +214,7 @@ void Gui::quad(const Rect& r, const Rect& uv, const Texture* t, const Color& c) 
   q.textureId = Texture::liveId(t);  // its owner may let it go later in the pass
   q.rect = r;
   q.uv = uv;
-  q.color = mul(c, color_);
+  q.color = c * color_;
   q.transform = matrix_;
   q.depth = float(depth_);
   passQuads_.push_back(q);

@@ -40,12 +40,6 @@ void UiSystem::remove(ScreenText* t) {
 
 namespace {
 
-Rect intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // Trims a quad to `clip`; false when nothing of it is left.
 bool clipQuad(DrawQuad& q, const Rect& clip) {
   if (q.freeform) {
@@ -55,11 +49,11 @@ bool clipQuad(DrawQuad& q, const Rect& clip) {
       hi = glm::max(hi, c);
     }
     const Rect box{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-    const Rect i = intersect(box, clip);
+    const Rect i = box.intersect(clip);
     return i.width > 0 && i.height > 0;
   }
   const Rect r = q.rect;
-  const Rect i = intersect(r, clip);
+  const Rect i = r.intersect(clip);
   if (i.width <= 0 || i.height <= 0) return false;
   if (i == r || r.width <= 0 || r.height <= 0) return true;
   const Rect uv = q.uv;
@@ -104,7 +98,7 @@ void UiSystem::walk(Object* o, const UiSpace& parent, Walk w, bool isRoot) {
   }
   // A mask cuts what lies below it (its own graphics are not cut by it).
   if (mask) {
-    w.clip = w.clipped ? intersect(w.clip, rect) : rect;
+    w.clip = w.clipped ? w.clip.intersect(rect) : rect;
     w.clipped = true;
   }
   for (Object* child : o->children())

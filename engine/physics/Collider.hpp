@@ -15,7 +15,7 @@
 #include "engine/physics/BroadPhase.hpp"
 #include "engine/physics/Geometry.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
-#include "engine/render/Bounds.hpp"
+#include "engine/core/Bounds.hpp"
 
 namespace engine {
 

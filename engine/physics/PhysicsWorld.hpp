@@ -36,7 +36,7 @@
 #include "engine/physics/ContactTracker.hpp"
 #include "engine/physics/Geometry.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
-#include "engine/render/Ray.hpp"
+#include "engine/core/Ray.hpp"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/DrawList2D.hpp"
-#include "engine/render/Ray.hpp"
+#include "engine/core/Ray.hpp"
 
 namespace engine {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
-#include "engine/render/Bounds.hpp"
+#include "engine/core/Bounds.hpp"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/render/Bounds.hpp"
+#include "engine/core/Bounds.hpp"
 #include "engine/render/Material.hpp"
 
 namespace engine {

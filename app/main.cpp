@@ -8,8 +8,9 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/desktop/GlBackend.hpp"
+#include "engine/platform/Environment.hpp"
 #include "engine/platform/UrlOpener.hpp"
-#include "engine/render/GlBackend.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/UiServices.hpp"
 #include "scenes/BuildList.hpp"
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
   const bool window = !opt.headless && engine::GlBackend::displayAvailable();
   engine::AppConfig config;
   config.headless = !window;
-  config.dataDir = opt.dataDir;
+  config.dataDir = opt.dataDir.empty() ? engine::defaultDataDir(config.appFolder) : std::filesystem::path(opt.dataDir);
   config.seed = opt.seed;
   if (!opt.server.empty()) config.settings["server"] = opt.server;  // read by the launch's ServerConfig
   if (opt.fixedDt > 0) config.clock = std::make_unique<engine::ManualClock>(opt.fixedDt);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/platform/Picture.hpp"
+#include "engine/render/TextureFiles.hpp"
 
 namespace {
 
@@ -31,12 +31,12 @@ const engine::Texture& source() {
 }
 
 void decode(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
-  if (bytes.empty() || !engine::decodePicture(bytes)) {
+  if (bytes.empty() || !engine::decodeTexture(bytes)) {
     state.SkipWithError("fixture did not encode or decode");
     return;
   }
   for (auto _ : state) {
-    auto texture = engine::decodePicture(bytes);
+    auto texture = engine::decodeTexture(bytes);
     benchmark::DoNotOptimize(texture);
   }
   state.SetItemsProcessed(state.iterations());

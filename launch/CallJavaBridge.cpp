@@ -92,7 +92,7 @@ void CallJavaBridge::awake() {
     myBundleIdentifierAndroid = std::string(kDefaultBundleIdentifier);
   }
   // 6. The rating prompts may ask again in this session.
-  engine::Prefs& prefs = app.prefs();
+  engine::Prefs& prefs = engine::prefs(app);
   prefs.setInt("qzratingNoMoreSession", 0);
   // 7. Editions without the birth-year gate.
   if (myBundleIdentifierAndroid.find(".underground") != std::string::npos || premiumApp) {
@@ -174,7 +174,7 @@ void CallJavaBridge::awake() {
 void CallJavaBridge::start() {
   if (duplicate_) return;
   engine::App& app = engine::app();
-  engine::Prefs& prefs = app.prefs();
+  engine::Prefs& prefs = engine::prefs(app);
   ::GlobalVariables* gv = globals();
 
   debug("Pread ----- Start");

@@ -19,7 +19,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/Analytics.hpp"
 #include "engine/platform/Files.hpp"
-#include "engine/platform/Picture.hpp"
+#include "engine/render/TextureFiles.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/platform/Random.hpp"
 #include "engine/platform/Resources.hpp"
@@ -64,7 +64,7 @@ class RequestGuard {
 std::string withoutJpg(const std::string& name) { return replaceAll(name, ".jpg", ""); }
 
 CallJavaBridge::Picture decodeBytes(std::span<const std::uint8_t> bytes) {
-  auto texture = engine::decodePicture(bytes);
+  auto texture = engine::decodeTexture(bytes);
   return texture ? std::make_shared<engine::Texture>(std::move(*texture)) : nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/HttpClient.hpp"
 #include "engine/platform/HttpRequest.hpp"
-#include "engine/platform/Picture.hpp"
+#include "engine/render/TextureFiles.hpp"
 #include "engine/render/Texture.hpp"
 #include "launch/DebugStreamer.hpp"
 #include "launch/QZNetwork.hpp"
@@ -175,7 +175,7 @@ engine::Routine QZWeb::retrieve(std::string myURL, Form form, std::string kind, 
     std::shared_ptr<engine::Texture> picture;
     if (ok && kind == kImage) {
       // A reply that is no picture is a failure, never a success without one.
-      if (auto decoded = engine::decodePicture(request_->bytes()))
+      if (auto decoded = engine::decodeTexture(request_->bytes()))
         picture = std::make_shared<engine::Texture>(std::move(*decoded));
       ok = picture != nullptr;
     }

@@ -7,24 +7,18 @@
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/World.hpp"
-#include "engine/platform/Environment.hpp"
 
 namespace engine {
 
 namespace {
 App* g_current = nullptr;
-
-std::filesystem::path defaultDataDir(const std::string& folder) {
-  if (const std::filesystem::path base = xdgDataHome(); !base.empty()) return base / folder;
-  return std::filesystem::temp_directory_path() / folder;
-}
 }  // namespace
 
 App::App(AppConfig config) : config_(std::move(config)) {
   previous_ = g_current;
   g_current = this;
   if (!config_.clock) config_.clock = std::make_unique<RealClock>();
-  if (config_.dataDir.empty()) config_.dataDir = defaultDataDir(config_.appFolder);
+  if (config_.dataDir.empty()) config_.dataDir = std::filesystem::temp_directory_path() / config_.appFolder;
   std::error_code ec;
   std::filesystem::create_directories(config_.dataDir, ec);
   if (ec) logWarning("cannot create the data folder " + config_.dataDir.string() + ": " + ec.message());

@@ -35,7 +35,6 @@ class App;
 class World;
 class SceneManager;
 class RoutineScheduler;
-class Prefs;
 
 // A subsystem stepped by the frame step at fixed points. Services are made on first use by
 // App::service<T>() and destroyed, newest first, with the app.
@@ -57,7 +56,9 @@ class Service {
 struct AppConfig {
   std::string appName = "Whisker Dash";
   std::string appFolder = "whiskerdash";   // folder name under the XDG data directory
-  std::filesystem::path dataDir;           // empty: $XDG_DATA_HOME/<appFolder>
+  // The player's data folder (made when missing). The program passes the XDG data folder
+  // (engine::defaultDataDir); empty: <appFolder> under the system temp folder.
+  std::filesystem::path dataDir;
   std::filesystem::path resourcesDir;      // empty: resources/ beside the executable, or $WD_RESOURCES
   bool headless = true;
   std::uint64_t seed = 0;                  // 0: seeded from the clock
@@ -96,7 +97,6 @@ class App {
   World& world() { return *world_; }
   SceneManager& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return *routines_; }
-  Prefs& prefs();
   TimeState& time() { return time_; }
   const AppConfig& config() const { return config_; }
   Clock& clock() { return *config_.clock; }
@@ -143,7 +143,7 @@ class App {
   App* previous_ = nullptr;
 };
 
-// The current app's preference store, world and scenes.
+// The current app (its world, scenes and services).
 inline App& app() { return App::current(); }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 // Vector, quaternion and colour types of the engine (glm underneath).
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -11,6 +13,12 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
+
+// One RGBA pixel, 8 bits a channel (pictures and textures).
+struct Color32 {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  bool operator==(const Color32&) const = default;
+};
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

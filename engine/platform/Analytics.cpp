@@ -70,7 +70,7 @@ bool appendLine(const fs::path& file, const std::string& line) {
 
 Analytics::Analytics(App& app) {
   const AppConfig& config = app.config();
-  const fs::path defaultData = xdgDataHome().empty() ? fs::path() : xdgDataHome() / config.appFolder;
+  const fs::path defaultData = defaultDataDir(config.appFolder);
   // A data folder given on the command line keeps everything of the run in one place.
   if (!app.dataDir().empty() && app.dataDir() != defaultData) {
     logFile_ = app.dataDir() / "analytics.jsonl";

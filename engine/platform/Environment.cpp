@@ -44,4 +44,9 @@ std::filesystem::path xdgFolder(const EnvLookup& env, std::string_view variable,
 std::filesystem::path xdgDataHome(const EnvLookup& env) { return xdgFolder(env, "XDG_DATA_HOME", ".local/share"); }
 std::filesystem::path xdgStateHome(const EnvLookup& env) { return xdgFolder(env, "XDG_STATE_HOME", ".local/state"); }
 
+std::filesystem::path defaultDataDir(std::string_view appFolder, const EnvLookup& env) {
+  if (const std::filesystem::path base = xdgDataHome(env); !base.empty()) return base / appFolder;
+  return std::filesystem::temp_directory_path() / appFolder;
+}
+
 }  // namespace engine

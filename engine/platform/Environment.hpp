@@ -23,5 +23,8 @@ EnvLookup tableEnvironment(std::map<std::string, std::string, std::less<>> value
 // neither the variable nor a home folder is known.
 std::filesystem::path xdgDataHome(const EnvLookup& env = systemEnvironment());
 std::filesystem::path xdgStateHome(const EnvLookup& env = systemEnvironment());
+// The game's data folder: <appFolder> under the XDG data folder, else under the system temp
+// folder when no home is known.
+std::filesystem::path defaultDataDir(std::string_view appFolder, const EnvLookup& env = systemEnvironment());
 
 }  // namespace engine

@@ -270,7 +270,10 @@ bool writePng(PngWriteContext* ctx) {
 struct JpegWriteContext {
   jpeg_compress_struct cinfo;
   JpegErrors errors;
-  const Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+  const std::uint8_t* rgba = nullptr;
+  bool topRowFirst = false;
   int quality = 90;
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
@@ -286,18 +289,18 @@ bool writeJpeg(JpegWriteContext* ctx) {
   }
   jpeg_create_compress(&ctx->cinfo);
   jpeg_mem_dest(&ctx->cinfo, &ctx->buffer, &ctx->size);
-  const Texture& t = *ctx->texture;
-  ctx->cinfo.image_width = JDIMENSION(t.width());
-  ctx->cinfo.image_height = JDIMENSION(t.height());
+  ctx->cinfo.image_width = JDIMENSION(ctx->width);
+  ctx->cinfo.image_height = JDIMENSION(ctx->height);
   ctx->cinfo.input_components = 4;
   ctx->cinfo.in_color_space = JCS_EXT_RGBA;
   jpeg_set_defaults(&ctx->cinfo);
   jpeg_set_quality(&ctx->cinfo, ctx->quality, TRUE);
   jpeg_start_compress(&ctx->cinfo, TRUE);
-  const std::size_t stride = std::size_t(t.width()) * 4;
+  const std::size_t stride = std::size_t(ctx->width) * 4;
   while (ctx->cinfo.next_scanline < ctx->cinfo.image_height) {
-    const std::size_t row = std::size_t(t.height()) - 1 - ctx->cinfo.next_scanline;
-    JSAMPROW line = const_cast<JSAMPROW>(t.bytes() + row * stride);
+    const std::size_t scan = ctx->cinfo.next_scanline;
+    const std::size_t row = ctx->topRowFirst ? scan : std::size_t(ctx->height) - 1 - scan;
+    JSAMPROW line = const_cast<JSAMPROW>(ctx->rgba + row * stride);
     jpeg_write_scanlines(&ctx->cinfo, &line, 1);
   }
   jpeg_finish_compress(&ctx->cinfo);
@@ -314,29 +317,35 @@ PictureFormat pictureFormat(std::span<const std::uint8_t> bytes) {
   return PictureFormat::Unknown;
 }
 
-std::optional<Texture> decodePicture(std::span<const std::uint8_t> bytes) {
+std::optional<PixelImage> decodePicture(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > kMaxPictureBytes) return std::nullopt;
   switch (pictureFormat(bytes)) {
     case PictureFormat::Png: {
       auto ctx = std::make_unique<PngReadContext>();
       ctx->input = bytes;
       if (!readPng(ctx.get())) return std::nullopt;
-      return Texture(ctx->width, ctx->height, std::move(ctx->pixels));
+      return PixelImage{ctx->width, ctx->height, std::move(ctx->pixels)};
     }
     case PictureFormat::Jpeg: {
       auto ctx = std::make_unique<JpegReadContext>();
       ctx->input = bytes;
       if (!readJpeg(ctx.get())) return std::nullopt;
-      return Texture(ctx->width, ctx->height, std::move(ctx->pixels));
+      return PixelImage{ctx->width, ctx->height, std::move(ctx->pixels)};
     }
     case PictureFormat::Unknown: break;
   }
   return std::nullopt;
 }
 
+namespace {
+bool encodable(int width, int height, std::span<const std::uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || width > kMaxEncodeSide || height > kMaxEncodeSide) return false;
+  return rgba.size() == std::size_t(width) * std::size_t(height) * 4;
+}
+}  // namespace
+
 std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::uint8_t> rgba, bool topRowFirst) {
-  if (width <= 0 || height <= 0 || width > Texture::kMaxSide || height > Texture::kMaxSide) return {};
-  if (rgba.size() != std::size_t(width) * std::size_t(height) * 4) return {};
+  if (!encodable(width, height, rgba)) return {};
   auto ctx = std::make_unique<PngWriteContext>();
   ctx->width = width;
   ctx->height = height;
@@ -346,16 +355,14 @@ std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::
   return std::move(ctx->out);
 }
 
-std::vector<std::uint8_t> encodePng(const Texture& texture) {
-  if (texture.empty()) return {};
-  // Texture rows run bottom row first.
-  return encodePng(texture.width(), texture.height(), {texture.bytes(), texture.byteCount()}, false);
-}
-
-std::vector<std::uint8_t> encodeJpeg(const Texture& texture, int quality) {
-  if (texture.empty() || quality < 1 || quality > 100) return {};
+std::vector<std::uint8_t> encodeJpeg(int width, int height, std::span<const std::uint8_t> rgba, bool topRowFirst,
+                                     int quality) {
+  if (!encodable(width, height, rgba) || quality < 1 || quality > 100) return {};
   auto ctx = std::make_unique<JpegWriteContext>();
-  ctx->texture = &texture;
+  ctx->width = width;
+  ctx->height = height;
+  ctx->rgba = rgba.data();
+  ctx->topRowFirst = topRowFirst;
   ctx->quality = quality;
   const bool written = writeJpeg(ctx.get());
   std::vector<std::uint8_t> out;
@@ -364,8 +371,9 @@ std::vector<std::uint8_t> encodeJpeg(const Texture& texture, int quality) {
   return out;
 }
 
-bool savePng(const std::filesystem::path& file, const Texture& texture) {
-  const auto bytes = encodePng(texture);
+bool savePng(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgba,
+             bool topRowFirst) {
+  const auto bytes = encodePng(width, height, rgba, topRowFirst);
   if (bytes.empty()) return false;
   return Files::writeBytes(file, bytes);
 }

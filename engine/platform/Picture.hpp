@@ -1,6 +1,7 @@
 #pragma once
-// Pictures from outside (downloads, the media cache, shipped files) into textures, and
-// textures out to PNG files (screen captures).
+// Pictures from outside (downloads, the media cache, shipped files) into plain pixel buffers,
+// and pixel buffers out to PNG or JPEG bytes and files (screen captures). The renderer turns
+// buffers into textures (engine/render/TextureFiles.hpp).
 //
 // Decoding treats its input as untrusted: at most kMaxPictureBytes of input, kMaxPictureSide
 // pixels a side and kMaxPicturePixels pixels in all; the format is chosen by the magic bytes
@@ -13,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Texture.hpp"
+#include "engine/core/Math.hpp"
 
 namespace engine {
 
@@ -26,20 +27,29 @@ enum class PictureFormat { Unknown, Png, Jpeg };
 // The format named by the first bytes; Unknown for anything else (HTML, empty input...).
 PictureFormat pictureFormat(std::span<const std::uint8_t> bytes);
 
-// The picture in the bytes as a texture of its own size (no mip maps), or nothing.
-std::optional<Texture> decodePicture(std::span<const std::uint8_t> bytes);
+// A decoded picture: width x height pixels, bottom row first (the order textures keep).
+struct PixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<Color32> pixels;
+};
 
-// PNG bytes of a texture (its top row first in the file, as a viewer shows it); empty on
-// failure or for an empty texture.
-std::vector<std::uint8_t> encodePng(const Texture& texture);
+// The picture in the bytes, or nothing.
+std::optional<PixelImage> decodePicture(std::span<const std::uint8_t> bytes);
+
+// Largest side an encoder takes.
+inline constexpr int kMaxEncodeSide = 16384;
+
 // PNG bytes of a packed RGBA buffer of width x height pixels; topRowFirst tells how the rows
 // of the buffer run (screen reads from GL come bottom row first). Empty on failure.
 std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::uint8_t> rgba, bool topRowFirst);
-// JPEG bytes of a texture (alpha dropped), quality 1..100; empty on failure.
-std::vector<std::uint8_t> encodeJpeg(const Texture& texture, int quality = 90);
+// JPEG bytes of a packed RGBA buffer (alpha dropped), quality 1..100; empty on failure.
+std::vector<std::uint8_t> encodeJpeg(int width, int height, std::span<const std::uint8_t> rgba, bool topRowFirst,
+                                     int quality = 90);
 
-// Writes the texture as a PNG file, atomically (temporary file, then rename). Returns false
+// Writes the buffer as a PNG file, atomically (temporary file, then rename). Returns false
 // on any failure, leaving no partial file.
-bool savePng(const std::filesystem::path& file, const Texture& texture);
+bool savePng(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgba,
+             bool topRowFirst);
 
 }  // namespace engine

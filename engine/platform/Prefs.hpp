@@ -56,6 +56,7 @@ class Prefs final : public Service {
 };
 
 // The current app's preference store.
-inline Prefs& prefs() { return App::current().prefs(); }
+inline Prefs& prefs(App& app) { return app.service<Prefs>(); }
+inline Prefs& prefs() { return prefs(App::current()); }
 
 }  // namespace engine

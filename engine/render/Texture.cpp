@@ -179,9 +179,9 @@ void Texture::fill(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), co
 bool Texture::loadImage(std::span<const std::uint8_t> bytes) {
   auto picture = decodePicture(bytes);
   if (!picture) return false;
-  width_ = picture->width();
-  height_ = picture->height();
-  pixels_ = std::move(picture->pixels_);
+  width_ = picture->width;
+  height_ = picture->height;
+  pixels_ = std::move(picture->pixels);
   apply();
   return true;
 }

@@ -14,13 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/core/Math.hpp"
 
-// One RGBA pixel, 8 bits a channel.
-struct Color32 {
-  std::uint8_t r = 0, g = 0, b = 0, a = 0;
-  bool operator==(const Color32&) const = default;
-};
+namespace engine {
 
 enum class TextureWrap { Repeat, Clamp, Mirror };
 enum class TextureFilter { Point, Bilinear, Trilinear };

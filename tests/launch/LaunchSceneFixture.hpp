@@ -19,7 +19,7 @@
 #include "engine/platform/Device.hpp"
 #include "engine/platform/Files.hpp"
 #include "engine/platform/HttpForm.hpp"
-#include "engine/platform/Picture.hpp"
+#include "engine/render/TextureFiles.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/platform/UrlOpener.hpp"
 #include "engine/render/Texture.hpp"
@@ -108,7 +108,7 @@ class LaunchSceneFixture : public WebFixture {
     return o ? o->getComponent<CallJavaBridge>() : nullptr;
   }
   GlobalVariables* shared() { return GlobalVariables::find(); }
-  engine::Prefs& prefs() { return app->app().prefs(); }
+  engine::Prefs& prefs() { return engine::prefs(app->app()); }
   const std::string& activeScene() { return app->scenes().activeScene().name; }
 
   // ---- the promotion server ----

@@ -6,7 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/platform/Picture.hpp"
+#include "engine/render/TextureFiles.hpp"
 #include "engine/render/Texture.hpp"
 #include "launch/ServerConfig.hpp"
 #include "tests/launch/WebFixture.hpp"

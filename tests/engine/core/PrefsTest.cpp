@@ -438,7 +438,7 @@ class KeySetter : public Component {
 TEST(PrefsInApp, AFrameThatChangedAKeyIsCommittedAtItsEnd) {
   engine::testing::HeadlessApp h;
   const fs::path file = h.dataDir() / "prefs.db";
-  Prefs& store = h.app().prefs();
+  Prefs& store = prefs(h.app());
   EXPECT_EQ(store.file(), file);
   auto* setter = Object::create("setter")->addComponent<KeySetter>();
   h.step();
@@ -467,7 +467,7 @@ TEST(PrefsInApp, QuitCommitsWhatIsLeft) {
   engine::testing::HeadlessApp h;
   const fs::path file = h.dataDir() / "prefs.db";
   h.step();
-  h.app().prefs().setFloat("volume", 0.5f);
+  prefs(h.app()).setFloat("volume", 0.5f);
   h.app().quit();
   EXPECT_EQ(h.app().run(), 0);  // no further frame: only the quit path runs
   Prefs other(file);

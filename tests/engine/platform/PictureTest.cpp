@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/platform/Files.hpp"
-#include "engine/platform/Picture.hpp"
+#include "engine/render/TextureFiles.hpp"
 #include "engine/testing/TempDir.hpp"
 
 namespace engine {
@@ -224,7 +224,7 @@ class PngKinds : public ::testing::TestWithParam<PngCase> {};
 
 TEST_P(PngKinds, DecodesEveryPixelWithTheTopRowHighest) {
   const PngKind& kind = GetParam().kind;
-  const auto texture = decodePicture(makePng(kind));
+  const auto texture = decodeTexture(makePng(kind));
   ASSERT_TRUE(texture);
   ASSERT_EQ(texture->width(), kind.width);
   ASSERT_EQ(texture->height(), kind.height);
@@ -259,7 +259,7 @@ TEST(Picture, JpegKindsDecodeWithTheirColoursAndTopRowHighest) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto texture = decodePicture(makeJpeg(c.kind));
+    const auto texture = decodeTexture(makeJpeg(c.kind));
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->width(), c.kind.width);
     EXPECT_EQ(texture->height(), c.kind.height);
@@ -280,16 +280,16 @@ TEST(Picture, FormatIsChosenByMagicBytesNotByName) {
 TEST(Picture, DamagedColourProfileDoesNotSpoilASoundPicture) {
   // Descriptive chunks are skipped unread: garbage in a colour profile changes nothing.
   const Bytes png = withChunkAfterHeader(makePng({}), "iCCP", Bytes{'x', 0, 0, 1, 2, 3, 4, 5});
-  const auto texture = decodePicture(png);
+  const auto texture = decodeTexture(png);
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->getPixel(0, 2), expectedPixel({}, 0, 0));
 }
 
 TEST(Picture, SizeLimitsAreInclusive) {
-  EXPECT_TRUE(decodePicture(makePng({kMaxPictureSide, 1, PNG_COLOR_TYPE_GRAY, 8, false})));
-  EXPECT_TRUE(decodePicture(makePng({1, kMaxPictureSide, PNG_COLOR_TYPE_GRAY, 8, false})));
+  EXPECT_TRUE(decodeTexture(makePng({kMaxPictureSide, 1, PNG_COLOR_TYPE_GRAY, 8, false})));
+  EXPECT_TRUE(decodeTexture(makePng({1, kMaxPictureSide, PNG_COLOR_TYPE_GRAY, 8, false})));
   // Trailing bytes after the end of the picture are not read: an 8 MiB file still decodes.
-  EXPECT_TRUE(decodePicture(padded(makePng({}), kMaxPictureBytes)));
+  EXPECT_TRUE(decodeTexture(padded(makePng({}), kMaxPictureBytes)));
 }
 
 // ---- no picture ----------------------------------------------------------------------------
@@ -329,7 +329,7 @@ TEST(Picture, AnythingButASoundPictureIsNoPicture) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(decodePicture(c.bytes).has_value());
+    EXPECT_FALSE(decodeTexture(c.bytes).has_value());
   }
 }
 
@@ -345,7 +345,7 @@ TEST(Picture, JpegClaimingTooLargeASizeIsNoPicture) {
       break;
     }
   }
-  EXPECT_FALSE(decodePicture(jpeg));
+  EXPECT_FALSE(decodeTexture(jpeg));
 }
 
 TEST(Picture, DamagedBytesAnywhereNeverCrashTheDecoder) {
@@ -359,7 +359,7 @@ TEST(Picture, DamagedBytesAnywhereNeverCrashTheDecoder) {
       Bytes damaged = source;
       const int hits = 1 + int(next() % 4);
       for (int i = 0; i < hits; ++i) damaged[3 + next() % (damaged.size() - 3)] = std::uint8_t(next() >> 24);
-      if (const auto texture = decodePicture(damaged)) {
+      if (const auto texture = decodeTexture(damaged)) {
         EXPECT_GT(texture->width(), 0);
         EXPECT_LE(texture->width(), kMaxPictureSide);
         EXPECT_EQ(texture->pixels().size(), std::size_t(texture->width()) * std::size_t(texture->height()));
@@ -394,7 +394,7 @@ TEST(Picture, PngRoundTripKeepsEveryPixelAndItsAlpha) {
     for (int x = 0; x < 7; ++x) original.setPixel(x, y, sample(x, y));
   const Bytes png = encodePng(original);
   ASSERT_FALSE(png.empty());
-  const auto decoded = decodePicture(png);
+  const auto decoded = decodeTexture(png);
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->pixels(), original.pixels());
 }
@@ -404,7 +404,7 @@ TEST(Picture, RgbaBufferRowsFollowTheirStatedOrder) {
   const Bytes topFirst = {255, 0, 0, 255, 0, 0, 255, 255};
   const Bytes bottomFirst = {0, 0, 255, 255, 255, 0, 0, 255};
   for (const auto& [rows, topRowFirst] : {std::pair{topFirst, true}, std::pair{bottomFirst, false}}) {
-    const auto decoded = decodePicture(encodePng(1, 2, rows, topRowFirst));
+    const auto decoded = decodeTexture(encodePng(1, 2, rows, topRowFirst));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->getPixel(0, 1), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(decoded->getPixel(0, 0), (Color32{0, 0, 255, 255}));
@@ -421,7 +421,7 @@ TEST(Picture, SavePngWritesADecodableFileAndNothingElse) {
   ASSERT_TRUE(savePng(file, texture));
   const auto bytes = Files::readBytes(file);
   ASSERT_TRUE(bytes);
-  const auto decoded = decodePicture(*bytes);
+  const auto decoded = decodeTexture(*bytes);
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->pixels(), texture.pixels());
   EXPECT_EQ(Files::list(folder.path()), std::vector<std::string>{"capture.png"});

@@ -11,10 +11,10 @@
 #include "engine/core/Object.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Files.hpp"
-#include "engine/platform/Picture.hpp"
+#include "engine/render/TextureFiles.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList2D.hpp"
-#include "engine/render/GlBackend.hpp"
+#include "engine/desktop/GlBackend.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -210,7 +210,7 @@ class GlWindow : public ::testing::Test {
     if (!Screen::get().lastCaptureWritten()) return std::nullopt;
     const auto bytes = Files::readBytes(file);
     if (!bytes) return std::nullopt;
-    return decodePicture(*bytes);
+    return decodeTexture(*bytes);
   }
 
   // The pixel at (x, y) counted from the top left, as the player sees it.

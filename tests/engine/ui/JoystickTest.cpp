@@ -3,7 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputScript.hpp"
-#include "engine/input/Joystick.hpp"
+#include "engine/ui/Joystick.hpp"
 #include "engine/testing/HeadlessApp.hpp"
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/UiServices.hpp"

@@ -1,4 +1,4 @@
-#include "engine/render/GlBackend.hpp"
+#include "engine/desktop/GlBackend.hpp"
 
 #include <SDL.h>
 
@@ -9,14 +9,14 @@
 #include <thread>
 
 #include "engine/core/Log.hpp"
+#include "engine/desktop/SdlInputBridge.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/platform/Picture.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList2D.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Screen.hpp"
-#include "engine/render/SdlInputBridge.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/render/TextureFiles.hpp"
 
 namespace engine {
 

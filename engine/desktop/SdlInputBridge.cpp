@@ -1,4 +1,4 @@
-#include "engine/render/SdlInputBridge.hpp"
+#include "engine/desktop/SdlInputBridge.hpp"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/input/Joystick.hpp"
+#include "engine/ui/Joystick.hpp"
 
 #include "engine/core/Object.hpp"
 #include "engine/input/Input.hpp"

@@ -99,7 +99,8 @@ void Gui::runPass(DrawList2D& out) {
   active_ = this;
   for (size_t rank = 0; rank < calls_.size(); ++rank) {
     Component* c = calls_[rank].component.get();
-    if (!c || !c->isActiveAndEnabled()) continue;  // switched off by an earlier onGUI()
+    // Switched off, or its destroy queued, by an earlier onGUI().
+    if (!c || !c->isActiveAndEnabled() || app_.world().doomed(*c)) continue;
     owner_ = c;
     ownerSlot_ = c->handleSlot();
     ownerGeneration_ = c->handleGeneration();

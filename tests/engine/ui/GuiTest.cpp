@@ -356,6 +356,20 @@ TEST(Gui, SwitchedOffComponentsAreNotCalled) {
   EXPECT_EQ(calls, 2);
 }
 
+// A drawer called earlier in the pass queues the destroy of another: that one is not called
+// any more, in that pass either.
+TEST(Gui, DrawerWhoseDestroyIsQueuedIsNotCalled) {
+  uitest::App app;
+  int calls = 0;
+  Handle<Component> doomed = drawer([&] { ++calls; });
+  drawer([&] {
+    if (doomed) destroy(doomed->object());
+  });
+  app.step(2);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(doomed);
+}
+
 TEST(Gui, ComponentDestroyedAtOnceInItsOwnPass) {
   // A close button that takes its overlay away at once, during the pass.
   uitest::App app;

@@ -1,5 +1,6 @@
 // Frame-step cost of the engine core: per-frame calls and waiting routines, and the heap
-// allocations of a steady-state frame (there should be none).
+// allocations of a steady-state frame (there should be none), also when routines start and
+// finish every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -36,6 +37,29 @@ void BM_FrameStep(benchmark::State& state) {
   state.counters["objects"] = double(state.range(0));
 }
 BENCHMARK(BM_FrameStep)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+
+// Every sound effect, chase and slide starts a short routine: 100 start and end each frame.
+class Starter : public engine::Component {
+ public:
+  void update() override {
+    for (int i = 0; i < 100; ++i) startRoutine(blip(i % 3));
+  }
+  engine::Routine blip(int frames) {
+    for (int i = 0; i < frames; ++i) co_await engine::nextFrame();
+    ++ended_;
+  }
+  long long ended_ = 0;
+};
+
+void BM_ShortRoutines(benchmark::State& state) {
+  engine::testing::HeadlessApp app;
+  auto* starter = engine::Object::create("starter")->addComponent<Starter>();
+  app.steps(10);  // frames pooled, queues grown
+  state.counters["allocs_per_frame"] = bench::allocationsPerRun(state, [&] { app.step(); });
+  state.counters["routines_per_frame"] = 100;
+  benchmark::DoNotOptimize(starter->ended_);
+}
+BENCHMARK(BM_ShortRoutines)->Unit(benchmark::kMicrosecond);
 
 double microsPerFrame(int objects, int frames) {
   Scene scene(objects);

@@ -34,7 +34,7 @@ void ShopData::awake() {
   if (!Instance) {
     Instance = this;
     engine::dontDestroyOnLoad(object());
-  } else if (Instance.get() != this) {
+  } else {
     engine::destroy(object());
   }
 }

@@ -3,9 +3,8 @@
 // finish every frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "AllocCounter.hpp"
+#include "FrameScaling.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/Time.hpp"
@@ -61,25 +60,8 @@ void BM_ShortRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_ShortRoutines)->Unit(benchmark::kMicrosecond);
 
-double microsPerFrame(int objects, int frames) {
-  Scene scene(objects);
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) scene.app.step();
-  const auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
-}
-
 // The 16,000 / 1,000 ratio (linear would be 16; the target is at most 24).
-void BM_FrameStepScaling(benchmark::State& state) {
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = microsPerFrame(1000, 400);
-    large = microsPerFrame(16000, 40);
-  }
-  state.counters["us_per_frame_1000"] = small;
-  state.counters["us_per_frame_16000"] = large;
-  state.counters["ratio_16000_to_1000"] = large / small;
-}
+void BM_FrameStepScaling(benchmark::State& state) { bench::reportScaling<Scene>(state, 1000, 400, 16000, 40); }
 BENCHMARK(BM_FrameStepScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,17 @@
 
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// A frame used after its routine ended still reads as freed memory to the sanitizer. The
+// link to the next free block stays readable, so the leak checker still sees the chain.
+#define WD_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define WD_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define WD_POISON(p, n) ((void)(p), (void)(n))
+#define WD_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace engine {
 namespace {
 
@@ -33,6 +44,7 @@ void* FramePool::allocate(std::size_t bytes) {
   Store& s = store();
   const std::size_t c = classOf(bytes);
   if (FreeBlock* b = s.free[c]) {
+    WD_UNPOISON(b + 1, (c + 1) * kGranule - sizeof(FreeBlock));
     s.free[c] = b->next;
     --s.freeCount;
     return b;
@@ -53,6 +65,7 @@ void FramePool::release(void* block, std::size_t bytes) noexcept {
   b->next = s.free[c];
   s.free[c] = b;
   ++s.freeCount;
+  WD_POISON(b + 1, (c + 1) * kGranule - sizeof(FreeBlock));
 }
 
 std::size_t FramePool::blocksMade() { return store().made; }

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "engine/core/FramePool.hpp"
 #include "engine/core/Object.hpp"
@@ -59,7 +62,13 @@ TEST(FramePool, StoppedAndOrphanedFramesComeBack) {
 TEST(FramePool, SizeClassesAndLargeBlocks) {
   void* a = FramePool::allocate(1);
   FramePool::release(a, 1);
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_TRUE(__asan_address_is_poisoned(static_cast<char*>(a) + 16));  // a use after the end is still caught
+#endif
   EXPECT_EQ(FramePool::allocate(FramePool::kGranule), a);  // same class: the block comes back
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_FALSE(__asan_address_is_poisoned(static_cast<char*>(a) + FramePool::kGranule - 1));
+#endif
   FramePool::release(a, FramePool::kGranule);
   void* b = FramePool::allocate(FramePool::kGranule + 1);
   EXPECT_NE(b, a);

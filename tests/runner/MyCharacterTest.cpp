@@ -548,6 +548,38 @@ TEST(MyCharacter, ACarBrushedFromTheSideIsOneStumble) {
   }
 }
 
+TEST(MyCharacter, AContactCountsOnceWhileItGoesOnWhoeverReportsIt) {
+  Street s;
+  s.waitForTheDog();
+  auto* car = s.obstacle("Obstacles", Vec3(10, 1.5f, 300))->getComponent<engine::BoxCollider>();
+  engine::ControllerColliderHit hit;
+  hit.collider = car;
+  auto* side = s.right->getComponent<CharacterColliderScript>();
+  // The controller and a side object touch the car in one step: one stumble.
+  s.runner->onControllerColliderHit(hit);
+  side->onTriggerEnter(*car);
+  s.runner->onControllerColliderHit(hit);
+  EXPECT_TRUE(s.runner->isPoliceIsNear);
+  s.app.step();
+  s.runner->onControllerColliderHit(hit);  // still touching in the next step
+  side->onTriggerStay(*car);
+  s.app.step();
+  s.runner->onControllerColliderHit(hit);
+  EXPECT_FALSE(s.runner->isGameOver);
+  s.app.steps(2);  // a step without touching it
+  s.runner->onControllerColliderHit(hit);  // a new contact, with the dog close
+  EXPECT_TRUE(s.runner->isGameOver);
+
+  // The runner's controller and capsule both report a trigger they enter: counted once.
+  Street t;
+  t.waitForTheDog();
+  auto* manhole = t.obstacle("Manhole", Vec3(10, 0.6f, 300))->getComponent<engine::BoxCollider>();
+  t.runner->onTriggerEnter(*manhole);
+  t.runner->onTriggerEnter(*manhole);
+  EXPECT_TRUE(t.runner->isPoliceIsNear);
+  EXPECT_FALSE(t.runner->isGameOver);
+}
+
 TEST(MyCharacter, TheSweepFindsAHeadOnObstacle) {
   Street s;
   s.waitForTheDog();

@@ -550,7 +550,7 @@ void MyCharacter::HandelItems(Collider& c) {
       engine::destroy(&o);
       return;
     default:
-      return;  // the timed power-ups start their own routines
+      return;  // a power-up's pickup stays where it is
   }
 }
 

@@ -266,7 +266,24 @@ TEST(MyCharacter, LanesAndTheRoadsEdge) {
     EXPECT_EQ(t.runner->isGameOver, wait < 5);
     EXPECT_EQ(fired(t.am, "isDie"), wait < 5);
     EXPECT_TRUE(t.runner->isPoliceIsNear);
+    // Once the run is over the dog stays close for the catch.
+    t.app.stepFor(6);
+    EXPECT_EQ(t.dogClose(), wait < 5);
   }
+}
+
+TEST(MyCharacter, AJumpWithTheJumpShoesSendsTheDogBack) {
+  Street s;
+  s.release();
+  s.app.steps(5);
+  ASSERT_TRUE(s.dogClose());
+  s.runner->isJumpBallStart = true;
+  s.runner->HandleSwipType(enumSwiptType::Up);
+  EXPECT_EQ(s.runner->MoveVector.y, s.runner->JumpBallHeight);
+  EXPECT_TRUE(s.am->getBool("IsSupperJump"));
+  s.app.step();
+  EXPECT_FALSE(s.runner->isPoliceIsNear);
+  EXPECT_EQ(s.dog->Offset.z, -15);
 }
 
 TEST(MyCharacter, AStumbleWhileTheOpeningChaseRunsEndsTheRun) {

@@ -8,7 +8,13 @@
 //   }
 //
 // A handler without a parameter ignores the argument; a handler with one gets the argument
-// converted (int <-> float, text), or the type's default when none was sent.
+// converted, or the type's default when none was sent:
+//   - to text: ints and floats as their shortest text (2 -> "2", 2.5f -> "2.5"), bools as
+//     "True"/"False";
+//   - to bool: non-zero numbers are true; a text is true when it is "1" or "true" in any case
+//     (so "True" round-trips), every other text is false;
+//   - to int or float: numbers convert (floats to int by truncation), bools are 1/0, a text
+//     reads as a number (0 when it is none).
 #include <string>
 #include <string_view>
 #include <type_traits>

@@ -35,11 +35,13 @@ void Object::setActive(bool active) {
   if (!was && activeInHierarchy()) world_->activateTree(this);
 }
 
-void Object::attach(std::unique_ptr<Component> c) {
+bool Object::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
+  const Handle<Component> added(raw);
   raw->object_ = this;
   components_.push_back(std::move(c));
   if (!pendingWake_ && activeInHierarchy()) world_->wakeComponent(raw);
+  return bool(added);  // its wake may have destroyed it (or this object) at once
 }
 
 void Object::setParent(Object* parent, bool worldPositionStays) {
@@ -197,10 +199,11 @@ Object* instantiateWith(const Template& tpl, Object* parent, Place&& place) {
   World& world = App::current().world();
   world.beginBuild();
   Object* o = world.createObject(tpl.name + std::string(kCloneSuffix), parent);
+  const Handle<Object> copy(o);
   place(*o);
   if (tpl.build) tpl.build(*o);
   world.endBuild();
-  return o->dead() ? nullptr : o;
+  return copy.get();  // empty when its wake destroyed it at once
 }
 }  // namespace
 

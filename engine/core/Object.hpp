@@ -48,13 +48,14 @@ class Object : public Referenceable {
   void setActive(bool active);
 
   // ---- components ----
+  // Adds a component, woken and enabled during the call when this object is active. Null when
+  // its wake or enable destroyed it (or this object) at once.
   template <class T, class... Args>
   T* addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     raw->callbacks_ = callbackMask<T>();
-    attach(std::move(c));
-    return raw;
+    return attach(std::move(c)) ? raw : nullptr;
   }
   template <class T>
   T* getComponent() const {
@@ -168,7 +169,7 @@ class Object : public Referenceable {
     if constexpr (!std::is_same_v<decltype(&T::onGUI), decltype(&Component::onGUI)>) m |= 8;
     return m;
   }
-  void attach(std::unique_ptr<Component> c);
+  bool attach(std::unique_ptr<Component> c);  // false when the component is gone already
   // Visits this object and its descendants (pre-order) while `f` returns true.
   template <class F>
   bool visit(bool includeInactive, F&& f) const {
@@ -205,16 +206,19 @@ T* Component::getComponent() const {
 // ---- free functions on the current app's world ----
 
 // Makes a copy of a template named after it with the suffix "(Clone)", woken and enabled
-// during the call when active.
+// during the call when active. Null when its wake destroyed the copy at once.
 Object* instantiate(const Template& tpl, const Vec3& position = {}, const Quat& rotation = Quat(1, 0, 0, 0),
                     Object* parent = nullptr);
 Object* instantiate(const Template& tpl, Object* parent);
 inline constexpr std::string_view kCloneSuffix = "(Clone)";
 
-// Destroys at the end of the current frame (or after `delay` seconds of game time).
+// Destroys at the end of the current frame (or after `delay` seconds of game time). From the
+// call on, the components of what is destroyed get no start and no more per-frame calls; their
+// onDisable and onDestroy come at the end of the frame.
 void destroy(Object* object, double delay = 0.0);
 void destroy(Component* component);
-// Destroys at once, for the few places that need it.
+// Destroys at once, for the few places that need it; safe from inside any callback, awake and
+// onEnable included.
 void destroyImmediate(Object* object);
 void destroyImmediate(Component* component);
 

@@ -114,13 +114,13 @@ void RoutineScheduler::adoptRunning(Routine routine) {
   orphans_.push_back(std::move(routine));
 }
 
-void RoutineScheduler::runList(std::vector<Entry>& list, std::vector<Entry>& buffer) {
+void RoutineScheduler::runList(std::vector<Entry>& list, std::vector<Entry>& buffer, bool laterFrameOnly) {
   // Waits added while this list runs belong to the next round.
   buffer.swap(list);
   const std::int64_t frame = app_.time().frameCount;
   for (const Entry& e : buffer) {
     if (!e.alive()) continue;
-    if (e.frame >= frame && &list != &physics_) {
+    if (laterFrameOnly && e.frame >= frame) {
       list.push_back(e);
       continue;
     }
@@ -151,10 +151,10 @@ void RoutineScheduler::runHeap(std::vector<Entry>& heap, double now) {
   due_.clear();
 }
 
-void RoutineScheduler::runPhysicsStepWaits() { runList(physics_, physicsBuf_); }
+void RoutineScheduler::runPhysicsStepWaits() { runList(physics_, physicsBuf_, false); }
 
 void RoutineScheduler::runFrameWaits() {
-  runList(nextFrame_, nextFrameBuf_);
+  runList(nextFrame_, nextFrameBuf_, true);
   const TimeState& t = app_.time();
   if (t.timeScale > 0.0f) runHeap(gameTime_, t.time);
   runHeap(realTime_, t.realtimeSinceStartup);
@@ -172,7 +172,8 @@ void RoutineScheduler::runFrameWaits() {
   runInvokes();
 }
 
-void RoutineScheduler::runEndOfFrame() { runList(endOfFrame_, endOfFrameBuf_); }
+// A wait begun earlier in this frame (in start, update, lateUpdate or a routine) ends now.
+void RoutineScheduler::runEndOfFrame() { runList(endOfFrame_, endOfFrameBuf_, false); }
 
 size_t RoutineScheduler::waitingCount() const {
   auto live = [](const std::vector<Entry>& v) {

@@ -68,7 +68,9 @@ class RoutineScheduler {
   // that only run when a wait is due (timed waits, physics steps while paused) stay as long as
   // their live waits however often routines are stopped and started again.
   static void dropStale(std::vector<Entry>& queue, size_t& limit, bool heap);
-  void runList(std::vector<Entry>& list, std::vector<Entry>& buffer);
+  // Resumes the waits of `list` that were there before the call; with `laterFrameOnly`, those
+  // begun in this frame stay for the next one.
+  void runList(std::vector<Entry>& list, std::vector<Entry>& buffer, bool laterFrameOnly);
   void runHeap(std::vector<Entry>& heap, double now);
   void runInvokes();
 

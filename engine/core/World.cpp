@@ -41,30 +41,42 @@ void World::endBuild() {
   buildQueue_.clear();
   for (auto& h : queue)
     if (Object* o = h.get()) o->pendingWake_ = false;
-  for (auto& h : queue) {
-    Object* o = h.get();
-    if (!o || !o->activeInHierarchy()) continue;
-    for (size_t i = 0; i < o->components_.size(); ++i) wakeComponent(o->components_[i].get());
-  }
+  for (auto& h : queue)
+    if (Object* o = h.get(); o && o->activeInHierarchy()) wakeComponentsOf(o);
 }
 
 // ---- lifecycle transitions ----
 
+// The wake and enable calls may destroy the component or its object at once (a copy of a kept
+// service that finds the first one): every step reads through a handle taken before the call.
 void World::wakeComponent(Component* c) {
-  Object* o = c->object_;
-  if (c->dead() || !o->activeInHierarchy()) return;
+  if (c->dead() || !c->object_->activeInHierarchy()) return;
   if (!c->woken_) {
+    const Handle<Component> self(c);
     c->woken_ = true;
     c->awake();
+    if (!self) return;
   }
-  if (c->enabled_ && !c->live_ && !c->dead() && o->activeInHierarchy()) enableComponent(c);
+  if (c->enabled_ && !c->live_ && c->object_->activeInHierarchy()) enableComponent(c);
+}
+
+bool World::wakeComponentsOf(Object* o) {
+  const Handle<Object> self(o);
+  SmallList<Handle<Component>, 8> comps;
+  for (const auto& c : o->components_) comps.push_back(c.get());
+  for (auto& h : comps) {
+    if (!self) return false;
+    if (Component* c = h.get()) wakeComponent(c);
+  }
+  return bool(self);
 }
 
 void World::enableComponent(Component* c) {
   if (c->live_ || c->dead()) return;
+  const Handle<Component> self(c);
   c->live_ = true;
   c->onEnable();
-  if (!c->live_) return;  // disabled itself while enabling
+  if (!self || !c->live_) return;  // destroyed, or disabled itself, while enabling
   for (int k = 0; k < 4; ++k)
     if (c->callbacks_ & (1 << k)) lists_[k].add(c, k);
   if (!c->started_) pendingStarts_.emplace_back(c);
@@ -79,23 +91,31 @@ void World::disableComponent(Component* c) {
 
 void World::activateTree(Object* o) {
   if (o->pendingWake_ || o->dead() || !o->activeInHierarchy()) return;
-  for (size_t i = 0; i < o->components_.size(); ++i) wakeComponent(o->components_[i].get());
+  const Handle<Object> self(o);
+  if (!wakeComponentsOf(o)) return;
   SmallList<Handle<Object>, 8> kids;
   for (Object* k : o->children_) kids.push_back(k);
-  for (auto& h : kids)
+  for (auto& h : kids) {
+    if (!self) return;  // a child's wake destroyed this object at once
     if (Object* k = h.get(); k && k->activeSelf_ && k->parent_ == o) activateTree(k);
+  }
 }
 
 void World::deactivateTree(Object* o) {
-  for (size_t i = 0; i < o->components_.size(); ++i) {
-    Component* c = o->components_[i].get();
-    disableComponent(c);
-    c->stopAllRoutines();
+  const Handle<Object> self(o);
+  SmallList<Handle<Component>, 8> comps;
+  for (const auto& c : o->components_) comps.push_back(c.get());
+  for (auto& h : comps) {
+    if (!self) return;
+    if (Component* c = h.get()) disableComponent(c);
+    if (Component* c = h.get()) c->stopAllRoutines();
   }
   SmallList<Handle<Object>, 8> kids;
   for (Object* k : o->children_) kids.push_back(k);
-  for (auto& h : kids)
+  for (auto& h : kids) {
+    if (!self) return;
     if (Object* k = h.get(); k && k->activeSelf_ && k->parent_ == o) deactivateTree(k);
+  }
 }
 
 // ---- per-frame calls ----
@@ -147,7 +167,7 @@ void World::runPendingStarts() {
     startsBuffer_.swap(pendingStarts_);
     for (auto& h : startsBuffer_) {
       Component* c = h.get();
-      if (!c || c->started_ || !c->live_) continue;
+      if (!c || c->started_ || !c->live_ || doomed(*c)) continue;
       c->started_ = true;
       c->start();
     }
@@ -174,6 +194,14 @@ void World::queueDestroy(Component* c) {
   destroyComponents_.emplace_back(c);
 }
 
+bool World::doomed(const Component& c) const {
+  if (destroyComponents_.empty() && destroyObjects_.empty()) return false;
+  if (c.destroyQueued_) return true;
+  for (const Object* o = c.object_; o; o = o->parent_)
+    if (o->destroyQueued_) return true;
+  return false;
+}
+
 void World::endComponent(Component* c) {
   c->stopAllRoutines();
   app_.routines().cancelInvoke(c, {});
@@ -184,7 +212,9 @@ void World::endComponent(Component* c) {
 void World::destroyNow(Component* c) {
   if (c->dead()) return;
   Object* o = c->object_;
+  const Handle<Component> self(c);
   disableComponent(c);
+  if (!self) return;  // its onDisable destroyed it at once
   endComponent(c);
   auto& list = o->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
@@ -206,8 +236,10 @@ void World::destroyTree(Object* o) {
 void World::destroyNow(Object* o) {
   if (o->dead()) return;
   if (o->activeInHierarchy() && !o->pendingWake_) {
+    const Handle<Object> self(o);
     o->activeSelf_ = false;  // reads as inactive from onDisable on
     deactivateTree(o);
+    if (!self) return;  // an onDisable destroyed it at once
   }
   destroyTree(o);
   if (o->parent_) {

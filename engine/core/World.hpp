@@ -29,15 +29,16 @@ class World {
   void endBuild();
   bool building() const { return buildDepth_ > 0; }
 
-  // Per-frame calls for the components listed under `kind` (skipping those not yet started).
+  // Per-frame calls for the components listed under `kind` (skipping those not yet started,
+  // and those whose destroy is queued).
   void call(CallKind kind);
-  // Visits the components listed under `kind` (the GUI pass uses it).
+  // Visits the components listed under `kind` (the GUI pass uses it), with the same skips.
   template <class F>
   void forEachListed(CallKind kind, F&& f) {
     auto& list = lists_[int(kind)];
     ++list.walking;
     for (size_t i = 0, n = list.items.size(); i < n; ++i)
-      if (Component* c = list.items[i]; c && c->started_) f(*c);
+      if (Component* c = list.items[i]; c && c->started_ && !doomed(*c)) f(*c);
     --list.walking;
     list.compact(int(kind));
   }
@@ -48,6 +49,9 @@ class World {
   void destroyNow(Object* o);
   void destroyNow(Component* c);
   void flushDestroys();          // end of frame
+  // Whether `c`, its object or a parent of it waits to be destroyed at the end of this frame:
+  // such a component gets no start and no more per-frame calls.
+  bool doomed(const Component& c) const;
   void destroyAll();             // app shutdown
   // Every root object (with its tree) whose scene is not `keptSceneId`: what a plain load removes.
   void destroyObjectsOutside(int keptSceneId);
@@ -69,6 +73,8 @@ class World {
   void wakeComponent(Component* c);   // awake + onEnable when its object is active
   void enableComponent(Component* c);
   void disableComponent(Component* c);
+  // Wakes the components `o` has now, in order; false when one of them destroyed `o` at once.
+  bool wakeComponentsOf(Object* o);
 
   int nextInstanceId() { return ++instanceCounter_; }
   void applicationPause(bool paused);

@@ -3,6 +3,7 @@
 // Index: the pass; state; recording helpers; drawing; controls; reading back.
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/World.hpp"
@@ -87,7 +88,7 @@ void Gui::runPass(DrawList2D& out) {
 
   recorded_ = 0;
   passQuads_.clear();
-  pressTaken_ = false;
+  pressCandidate_ = {};
   // The held control's press ends now; a press in the same frame is a new one.
   releasing_ = hot_ && pointer_.released;
   releaseSlot_ = hotSlot_;
@@ -98,7 +99,8 @@ void Gui::runPass(DrawList2D& out) {
   active_ = this;
   for (size_t rank = 0; rank < calls_.size(); ++rank) {
     Component* c = calls_[rank].component.get();
-    if (!c || !c->isActiveAndEnabled()) continue;  // switched off by an earlier onGUI()
+    // Switched off, or its destroy queued, by an earlier onGUI().
+    if (!c || !c->isActiveAndEnabled() || app_.world().doomed(*c)) continue;
     owner_ = c;
     ownerSlot_ = c->handleSlot();
     ownerGeneration_ = c->handleGeneration();
@@ -114,6 +116,14 @@ void Gui::runPass(DrawList2D& out) {
   }
   active_ = outer;
   owner_ = nullptr;
+  // The press goes to the front-most control under it, by the depths the controls were drawn
+  // at in this very pass (a component's first pass or new depth included).
+  if (pressCandidate_.found) {
+    hot_ = true;
+    hotSlot_ = pressCandidate_.slot;
+    hotGeneration_ = pressCandidate_.generation;
+    hotIndex_ = pressCandidate_.index;
+  }
   if (!pointer_.down) hot_ = false;
 
   // Back to front: highest depth first; at equal depth the component called later (further
@@ -348,14 +358,10 @@ bool Gui::control(const Rect& rect, bool& held) {
   const bool inside = over(pointer_.position);
   const bool clicked = releasing_ && releaseSlot_ == ownerSlot_ && releaseGeneration_ == ownerGeneration_ &&
                        releaseIndex_ == index && over(pointer_.releasePosition);
-  if (pointer_.pressed && !pressTaken_ && inside) {
-    pressTaken_ = true;
-    hot_ = true;
-    hotSlot_ = ownerSlot_;
-    hotGeneration_ = ownerGeneration_;
-    hotIndex_ = index;
-    held = true;
-    return clicked;
+  if (pointer_.pressed && inside) {
+    PressCandidate& best = pressCandidate_;
+    if (!best.found || std::tie(depth_, rank_, index) < std::tie(best.depth, best.rank, best.index))
+      best = {true, depth_, rank_, index, ownerSlot_, ownerGeneration_};
   }
   held = isHot && pointer_.down;
   return clicked;

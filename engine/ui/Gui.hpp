@@ -24,12 +24,14 @@
 //     (0 before the first), so setting it once is enough.
 //   - Components are called front first: by that depth, lowest first; at equal depth the one
 //     listed later (made later) counts as in front. Painting runs the other way, back to front.
-//   - A press (the pointer going down) goes to the first control called that lies under the
-//     pointer: across components the front-most one, within one component the first in its
-//     code. Nothing behind it gets that press. The control becomes hot; it reports its click
-//     when the pointer goes up over it again (in the frame of the release). No frame of delay:
-//     the call order is known before the pass, so the front control answers at once.
-//   - A component's new depth decides its place from the next frame on.
+//   - A press (the pointer going down) goes to the front-most control under the pointer: the
+//     lowest depth it was drawn at in the pass of the press (also in a component's first
+//     pass, or the pass it changes depth in), at equal depth the component called first,
+//     within one component the first in its code. Nothing behind it gets that press. The
+//     press is given after the pass, when every control has been drawn: the control becomes
+//     hot (drawn held from the next pass on) and reports its click when the pointer goes up
+//     over it again (in the frame of the release).
+//   - A component's new depth decides its place in the call order from the next frame on.
 //   - Controls are told apart across frames by their component and their position in its
 //     onGUI() code (the n-th control called); keep the calls in a stable order while a control
 //     is held.
@@ -202,7 +204,13 @@ class Gui final : public Service {
   // The pointer of this frame, and who has its press.
   Pointer pointer_;
   bool havePointer_ = false;
-  bool pressTaken_ = false;
+  // The front-most control under this pass's press so far (by depth, call rank, code order).
+  struct PressCandidate {
+    bool found = false;
+    int depth = 0, rank = 0, index = 0;
+    std::uint32_t slot = 0, generation = 0;
+  };
+  PressCandidate pressCandidate_;
   bool hot_ = false;
   std::uint32_t hotSlot_ = 0, hotGeneration_ = 0;
   int hotIndex_ = 0;

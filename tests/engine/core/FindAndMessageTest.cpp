@@ -136,6 +136,40 @@ TEST(Messages, ArgumentsOfEveryKind) {
   EXPECT_EQ(r->ticks, 1);
 }
 
+// Arguments sent to a handler of another type.
+TEST(Messages, ArgumentsConvertToTheHandlersType) {
+  HeadlessApp h;
+  Object* o = Object::create("o");
+  auto* r = o->addComponent<Receiver>();
+  struct Text {
+    MessageArg sent;
+    const char* arrives;
+  } texts[] = {{2.5f, "2.5"}, {3.0f, "3"}, {-0.125f, "-0.125"}, {7, "7"}, {true, "True"}, {false, "False"}};
+  for (const Text& t : texts) {
+    r->name = "?";
+    o->sendMessage("SetName", t.sent);
+    EXPECT_EQ(r->name, t.arrives);
+  }
+  struct Flag {
+    MessageArg sent;
+    bool arrives;
+  } flags[] = {
+      {std::string("true"), true}, {std::string("True"), true}, {std::string("TRUE"), true},
+      {std::string("1"), true},    {std::string("0"), false},   {std::string("false"), false},
+      {std::string("yes"), false}, {std::string(""), false},    {std::string(" true"), false},
+      {2, true},                   {0.0f, false},               {MessageArg{}, false},
+  };
+  for (const Flag& f : flags) {
+    r->flag = !f.arrives;
+    o->sendMessage("SetFlag", f.sent);
+    EXPECT_EQ(r->flag, f.arrives) << Message{"", f.sent}.asString();
+  }
+  o->sendMessage("SetSpeed", true);
+  EXPECT_FLOAT_EQ(r->speed, 1.0f);
+  o->sendMessage("SetSpeed", std::string("0.75"));
+  EXPECT_FLOAT_EQ(r->speed, 0.75f);
+}
+
 TEST(Messages, DelayedCallsOnceAndRepeating) {
   HeadlessApp h;
   Object* o = Object::create("o");

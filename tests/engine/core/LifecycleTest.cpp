@@ -116,11 +116,11 @@ TEST(Lifecycle, DestroyedComponentLeavesItsObject) {
   Object* o = Object::create("o");
   auto* p = o->addComponent<Probe>(j, "o");
   Handle<Probe> hp(p);
-  destroy(p);
+  destroy(p);  // queued before its start: it gets no start and no per-frame calls
   h.step(0.01);
   EXPECT_FALSE(hp);
   EXPECT_EQ(o->getComponent<Probe>(), nullptr);
-  EXPECT_EQ(only(j, "o"), (Calls{"awake", "onEnable", "start", "update", "lateUpdate", "onDisable", "onDestroy"}));
+  EXPECT_EQ(only(j, "o"), (Calls{"awake", "onEnable", "onDisable", "onDestroy"}));
 }
 
 TEST(Lifecycle, NeverWokenComponentGetsNoDestroyCall) {

@@ -60,6 +60,57 @@ TEST(Routines, TimeScaleZeroFreezesGameTimeWaitsOnly) {
   }
 }
 
+// A wait for the end of the frame begun during a frame ends at the end of that same frame;
+// one begun between frames ends at the end of the next.
+class EndOfFrameWaiter : public Component {
+ public:
+  enum From { Start, Update, LateUpdate, LaterStep, Outside } from;
+  explicit EndOfFrameWaiter(From f) : from(f) {}
+  std::int64_t begun = -1, ended = -1;
+  void start() override { begin(Start); }
+  void update() override { begin(Update); }
+  void lateUpdate() override { begin(LateUpdate); }
+  void begin(From at) {
+    if (at != from || begun >= 0) return;
+    begun = Time::frameCount();
+    startRoutine(waitForEnd(*this));
+  }
+  static engine::Routine waitForEnd(EndOfFrameWaiter& self) {
+    co_await endOfFrame();
+    self.ended = Time::frameCount();
+  }
+  static engine::Routine afterAFrame(EndOfFrameWaiter& self) {
+    co_await nextFrame();
+    self.begun = Time::frameCount();
+    co_await waitForEnd(self);
+  }
+};
+
+TEST(Routines, EndOfFrameWaitEndsInTheFrameItBegan) {
+  struct Row {
+    const char* name;
+    EndOfFrameWaiter::From from;
+    std::int64_t frames;  // from the frame it began to the one it ended in
+  } rows[] = {
+      {"start", EndOfFrameWaiter::Start, 0},         {"update", EndOfFrameWaiter::Update, 0},
+      {"lateUpdate", EndOfFrameWaiter::LateUpdate, 0}, {"a routine's later step", EndOfFrameWaiter::LaterStep, 0},
+      {"between frames", EndOfFrameWaiter::Outside, 1},
+  };
+  for (const Row& r : rows) {
+    HeadlessApp app;
+    auto* w = Object::create("w")->addComponent<EndOfFrameWaiter>(r.from);
+    if (r.from == EndOfFrameWaiter::LaterStep) w->startRoutine(EndOfFrameWaiter::afterAFrame(*w));
+    if (r.from == EndOfFrameWaiter::Outside) {
+      app.step();
+      w->begun = Time::frameCount();
+      w->startRoutine(EndOfFrameWaiter::waitForEnd(*w));
+    }
+    app.steps(3);
+    ASSERT_GE(w->begun, 0) << r.name;
+    EXPECT_EQ(w->ended - w->begun, r.frames) << r.name;
+  }
+}
+
 TEST(Routines, GameTimeWaitLength) {
   HeadlessApp app;
   auto* host = Object::create("h")->addComponent<Host>();

@@ -101,6 +101,38 @@ TEST(Gui, TiesAndCodeOrder) {
   EXPECT_EQ(clicked, (std::vector<std::string>{"close", "whole", "second"}));
 }
 
+// The depth a control is drawn at decides who takes a press in that very pass: also in a
+// component's first pass and in the pass it moves to another depth.
+TEST(Gui, FrontButtonTakesThePressInTheFrameItGetsItsDepth) {
+  struct Case {
+    const char* what;
+    bool stepFirst;      // one pass before the press, with the depths below
+    int frontBefore;     // the depth of "front" in that pass
+  } cases[] = {
+      {"press in the first pass", false, 0},
+      {"press in the pass it comes forward", true, 10},
+  };
+  for (const Case& c : cases) {
+    uitest::App app;
+    Clicks clicks;
+    int frontDepth = c.frontBefore;
+    // Made first, so at equal stored depths it is called (and would be asked) last.
+    drawer([&] {
+      Gui::setDepth(frontDepth);
+      if (Gui::button({0, 0, 200, 200}, "front")) ++clicks.a;
+    });
+    drawer([&] {
+      Gui::setDepth(0);
+      if (Gui::button({0, 0, 200, 200}, "back")) ++clicks.b;
+    });
+    if (c.stepFirst) app.step();
+    frontDepth = -10;
+    app.tap({100, 100});
+    EXPECT_EQ(clicks.a, 1) << c.what;
+    EXPECT_EQ(clicks.b, 0) << c.what;
+  }
+}
+
 TEST(Gui, ClickNeedsPressAndReleaseOnTheSameButton) {
   uitest::App app;
   int clicks = 0;
@@ -322,6 +354,20 @@ TEST(Gui, SwitchedOffComponentsAreNotCalled) {
   drawer([&] { d->setEnabled(false); });
   app.step(2);
   EXPECT_EQ(calls, 2);
+}
+
+// A drawer called earlier in the pass queues the destroy of another: that one is not called
+// any more, in that pass either.
+TEST(Gui, DrawerWhoseDestroyIsQueuedIsNotCalled) {
+  uitest::App app;
+  int calls = 0;
+  Handle<Component> doomed = drawer([&] { ++calls; });
+  drawer([&] {
+    if (doomed) destroy(doomed->object());
+  });
+  app.step(2);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(doomed);
 }
 
 TEST(Gui, ComponentDestroyedAtOnceInItsOwnPass) {

@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
   // A window when a display is there (and not --headless), else the same game without one.
   const bool window = !opt.headless && engine::GlBackend::displayAvailable();
   engine::AppConfig config;
+  config.appIdentifier = "com.quorzel.whiskerdash";
   config.headless = !window;
   config.dataDir = opt.dataDir.empty() ? engine::defaultDataDir(config.appFolder) : std::filesystem::path(opt.dataDir);
   config.seed = opt.seed;

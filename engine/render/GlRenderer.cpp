@@ -10,10 +10,10 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/render/Antialiasing.hpp"
 #include "engine/render/Blur.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Frustum.hpp"
-#include "engine/render/Antialiasing.hpp"
 #include "engine/render/ImageEffect.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
@@ -170,7 +170,7 @@ void main() {
 )";
 
 // Edge smoothing: where the brightness around a pixel differs by more than the threshold,
-// blend along the edge (across the brightness gradient's normal).
+// blend with the pixels along the edge (across the brightness gradient).
 constexpr const char* kEdgeFs = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uSrc;
@@ -616,14 +616,15 @@ void GlRenderer::drawCamera(const Camera& camera) {
     renderCamera(camera, scene, x, y, w, h);
     return;
   }
-  // With effects: draw into a picture of the viewport that starts as what is there already
-  // (a camera that clears only depth paints over the cameras before it), run the effects
-  // over it, and put the result back.
+  // With effects: draw into a picture of the viewport that starts as what is there already,
+  // depth included (a camera that clears little or nothing paints over the cameras before
+  // it), run the effects over it, and put the result back.
   EffectTarget& t = effectTarget(w, h);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.fbo[0]);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(x, y, x + w, y + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(x, y, x + w, y + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                    GL_NEAREST);
   renderCamera(camera, t.fbo[0], 0, 0, w, h);
   const int result = runEffects(t);
   glBindFramebuffer(GL_FRAMEBUFFER, scene);

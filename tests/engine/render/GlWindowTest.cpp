@@ -494,6 +494,23 @@ TEST_F(GlWindow, ImageEffectsChangeThePictureOnlyWhileSwitchedOn) {
   EXPECT_GT(gl_->stats().effectPasses, 0) << "the previewing motion blur still runs (and copies back)";
 }
 
+TEST_F(GlWindow, AnEffectOfALaterCameraTakesInWhatTheCamerasBeforeItDrew) {
+  squareOnBlack();
+  Object* over = Object::create("Overlay Camera");
+  over->setPosition({0, 0, -10});
+  Camera* overlay = over->addComponent<Camera>();
+  overlay->depth = 1;
+  overlay->clearFlags = CameraClearFlags::Depth;
+  overlay->cullingMask = 0;  // draws nothing of its own
+  over->addComponent<Blur>();
+  auto shot = captureAfter(2);
+  ASSERT_TRUE(shot);
+  EXPECT_GT(at(*shot, 320, 180).r, 245) << "the first camera's square is still there";
+  const Color32 beside = at(*shot, 240, 180);
+  EXPECT_GT(beside.r, 10) << "and blurred by the later camera's effect";
+  EXPECT_LT(beside.r, 245);
+}
+
 TEST_F(GlWindow, AntialiasingSoftensOnlyTheEdges) {
   Camera* cam = squareOnBlack(30);  // slanted edges are stair steps without it
   auto greys = [](const Texture& t) {

@@ -122,4 +122,42 @@ TEST(RenderSettings, FogAmount) {
   }
 }
 
+TEST(RenderSettings, TheSkyMaterialsTintScalesTheSky) {
+  HeadlessApp h;
+  RenderSettings& r = RenderSettings::get();
+  r.skyHorizonColor = Color(0.2f, 0.4f, 0.6f, 1);
+  r.skyTopColor = Color(0.1f, 0.2f, 0.3f, 1);
+  const Color horizon = r.skyColor({1, 0, 0}), top = r.skyColor({0, 5, 0});
+  EXPECT_EQ(horizon, r.skyHorizonColor);
+  EXPECT_EQ(top, r.skyTopColor);
+  EXPECT_EQ(r.skyColor({0, -1, 0}), r.skyHorizonColor) << "below the horizon";
+
+  auto sky = std::make_shared<Material>(Shader::skybox());
+  ASSERT_TRUE(sky->hasProperty("_Tint"));
+  EXPECT_EQ(sky->getColor("_Tint"), Color(0.5f, 0.5f, 0.5f, 1)) << "a new sky material is neutral";
+  r.skybox = sky;
+  EXPECT_EQ(r.skyColor({1, 0, 0}), horizon);
+
+  const struct {
+    Color tint;
+    Color horizon;
+  } tints[] = {
+      {{1, 1, 1, 1}, {0.4f, 0.8f, 1.0f, 1}},  // a flash: twice as bright, at most full
+      {{0, 0, 0, 1}, {0, 0, 0, 1}},
+      {{0.25f, 0.5f, 1, 1}, {0.1f, 0.4f, 1.0f, 1}},
+  };
+  for (const auto& t : tints) {
+    sky->setColor("_Tint", t.tint);
+    const Color c = r.skyColor({1, 0, 0});
+    EXPECT_NEAR(c.r, t.horizon.r, 1e-6f);
+    EXPECT_NEAR(c.g, t.horizon.g, 1e-6f);
+    EXPECT_NEAR(c.b, t.horizon.b, 1e-6f);
+  }
+
+  Material plain;
+  EXPECT_FALSE(plain.hasProperty("_Tint"));
+  plain.setShader(Shader::skybox());
+  EXPECT_EQ(plain.getColor("_Tint"), Color(0.5f, 0.5f, 0.5f, 1)) << "turned into a sky material";
+}
+
 }  // namespace

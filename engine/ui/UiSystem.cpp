@@ -11,6 +11,7 @@
 #include "engine/ui/PointerHandler.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScreenText.hpp"
+#include "engine/ui/Selectable.hpp"
 
 namespace engine {
 
@@ -157,7 +158,7 @@ Component* UiSystem::handlerAt(Vec2 p) {
 }
 
 bool UiSystem::route(const Pointer& pointer) {
-  const EventSystem* system = EventSystem::current();
+  EventSystem* system = EventSystem::current();
   if (!system) {
     pressed_ = dragger_ = nullptr;
     dragging_ = false;
@@ -216,6 +217,14 @@ bool UiSystem::route(const Pointer& pointer) {
     pressed_ = c;
     dragger_ = handlerFor(g, true);
     dragging_ = false;
+    // The press moves the selection: to an interactable control, else to nothing.
+    auto* selectable = dynamic_cast<Selectable*>(c);
+    Object* selects = selectable && selectable->isInteractable() ? selectable->object() : nullptr;
+    if (system->currentSelectedObject() != selects) {
+      system->setSelectedObject(selects);
+      acted = true;
+      c = pressed_.get();  // the selection's callbacks may have removed it
+    }
     if (c) {
       handler(c)->pointerDown(ev);
       acted = true;

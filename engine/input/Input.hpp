@@ -50,9 +50,6 @@ struct Touch {
   bool fromMouse = false;
 };
 
-// The pointer the GUI and the UI follow: the first touch, else the mouse. Both edges in one
-// frame mean that the last press ended and a new one began (a finger lifted as the next went
-// down): handle the release first, at `releasePosition`; `position` is the new press's.
 // How a keyboard axis follows its keys: towards -1 or +1 at `sensitivity` units a second while
 // one side is held, back to 0 at `gravity` units a second when neither (or both) is; with
 // `snap`, pressing the other side first jumps to 0, so a reversal never lingers on the old side.
@@ -62,6 +59,9 @@ struct AxisSmoothing {
   bool snap = true;
 };
 
+// The pointer the GUI and the UI follow: the first touch, else the mouse. Both edges in one
+// frame mean that the last press ended and a new one began (a finger lifted as the next went
+// down): handle the release first, at `releasePosition`; `position` is the new press's.
 struct Pointer {
   Vec2 position{0, 0};
   bool down = false;      // held (or the first frame of a press)

@@ -158,7 +158,7 @@ Component* UiSystem::handlerAt(Vec2 p) {
 }
 
 bool UiSystem::route(const Pointer& pointer) {
-  EventSystem* system = EventSystem::current();
+  const EventSystem* system = EventSystem::current();
   if (!system) {
     pressed_ = dragger_ = nullptr;
     dragging_ = false;
@@ -217,11 +217,12 @@ bool UiSystem::route(const Pointer& pointer) {
     pressed_ = c;
     dragger_ = handlerFor(g, true);
     dragging_ = false;
-    // The press moves the selection: to an interactable control, else to nothing.
+    // The press moves the selection: to an interactable control, else to nothing. (The event
+    // system is looked up again: a release handler above may have removed it.)
     auto* selectable = dynamic_cast<Selectable*>(c);
     Object* selects = selectable && selectable->isInteractable() ? selectable->object() : nullptr;
-    if (system->currentSelectedObject() != selects) {
-      system->setSelectedObject(selects);
+    if (EventSystem* es = EventSystem::current(); es && es->currentSelectedObject() != selects) {
+      es->setSelectedObject(selects);
       acted = true;
       c = pressed_.get();  // the selection's callbacks may have removed it
     }

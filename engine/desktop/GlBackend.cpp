@@ -98,6 +98,7 @@ GlBackend::GlBackend(App& app) : app_(app) {
   // The input asks for the events at the start of its own step, so they count this frame.
   if (app.findService<Input>()) {
     Input::setEventPump([this] { pumpEvents(); });
+    useSdlClipboard(true);
     pumpRegistered_ = true;
   }
   ok_ = true;
@@ -109,6 +110,7 @@ void GlBackend::close() {
   if (auto* s = app_.findService<Screen>()) s->setHasPixels(false);
   if (pumpRegistered_) {
     Input::setEventPump(nullptr);  // the input was made before us, so it is still there
+    useSdlClipboard(false);
     pumpRegistered_ = false;
   }
   if (renderer_) {

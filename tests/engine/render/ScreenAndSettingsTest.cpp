@@ -56,6 +56,42 @@ TEST(Screen, SettingsGiveTheHeadlessScreen) {
   EXPECT_EQ(Screen::sleepTimeout(), Screen::kNeverSleep);
 }
 
+TEST(Screen, OrientationIsARecordedStateTheWindowKeeps) {
+  HeadlessApp h;
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft) << "a wide window before any is set";
+  Screen::get().setWindowSize(720, 1280);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait) << "a tall window before any is set";
+  const ScreenOrientation kinds[] = {ScreenOrientation::LandscapeRight, ScreenOrientation::PortraitUpsideDown,
+                                     ScreenOrientation::AutoRotation, ScreenOrientation::Portrait,
+                                     ScreenOrientation::LandscapeLeft};
+  for (ScreenOrientation o : kinds) {
+    Screen::setOrientation(o);
+    h.step();
+    EXPECT_EQ(Screen::orientation(), o);
+    EXPECT_EQ(Screen::width(), 720) << "the window does not turn";
+    EXPECT_EQ(Screen::height(), 1280);
+  }
+  // A resize keeps what was set.
+  Screen::get().setWindowSize(1280, 720);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+  Screen::setOrientation(ScreenOrientation::Portrait);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+
+  // The autorotate flags start allowed and keep what the game sets, one by one.
+  struct Flag {
+    bool (*read)();
+    void (*write)(bool);
+  } flags[] = {{Screen::autorotateToPortrait, Screen::setAutorotateToPortrait},
+               {Screen::autorotateToPortraitUpsideDown, Screen::setAutorotateToPortraitUpsideDown},
+               {Screen::autorotateToLandscapeLeft, Screen::setAutorotateToLandscapeLeft},
+               {Screen::autorotateToLandscapeRight, Screen::setAutorotateToLandscapeRight}};
+  for (size_t i = 0; i < std::size(flags); ++i) {
+    EXPECT_TRUE(flags[i].read()) << i;
+    flags[i].write(false);
+    for (size_t j = 0; j < std::size(flags); ++j) EXPECT_EQ(flags[j].read(), j > i) << i << " " << j;
+  }
+}
+
 TEST(Screen, HeadlessCaptureWritesNothingAndSaysSo) {
   HeadlessApp h;
   LogCapture log;

@@ -28,6 +28,7 @@
 #include "launch/About.hpp"
 #include "launch/CallJavaBridge.hpp"
 #include "launch/GlobalVariables.hpp"
+#include "launch/OptimizeScreen.hpp"
 #include "launch/QZSave.hpp"
 #include "launch/QueryForm.hpp"
 #include "tests/launch/WebFixture.hpp"
@@ -43,11 +44,13 @@ class LaunchSceneFixture : public WebFixture {
   void SetUp() override {
     WebFixture::SetUp();
     QZSave::resetForNewRun();
+    OptimizeScreen::resetForNewRun();
     engine::UrlOpener::global().clearRequests();
   }
   void TearDown() override {
     WebFixture::TearDown();
     QZSave::resetForNewRun();
+    OptimizeScreen::resetForNewRun();
     engine::UrlOpener::global().clearRequests();
   }
 

@@ -11,6 +11,8 @@
 #include "launch/About.hpp"
 #include "launch/CallJavaBridge.hpp"
 #include "launch/GlobalVariables.hpp"
+#include "launch/OptimizeScreen.hpp"
+#include "launch/Peformance.hpp"
 #include "launch/QZSave.hpp"
 #include "scenes/BuildList.hpp"
 #include "tests/launch/WebFixture.hpp"
@@ -22,10 +24,14 @@ class PrePostAdScene : public WebFixture {
   void SetUp() override {
     WebFixture::SetUp();
     QZSave::resetForNewRun();
+    OptimizeScreen::resetForNewRun();
+    Peformance::isLowEndDevice = false;
   }
   void TearDown() override {
     WebFixture::TearDown();
     QZSave::resetForNewRun();
+    OptimizeScreen::resetForNewRun();
+    Peformance::isLowEndDevice = false;
   }
   // Starts the app the way the game does: the build list, then build index 0.
   void startGame(Settings extra = {}) {
@@ -58,7 +64,7 @@ TEST_F(PrePostAdScene, BuildIndexZeroIsTheLaunchSceneWithTheGamesIdentity) {
   EXPECT_EQ(c->myAppVersion, "1.0");
   EXPECT_EQ(c->myBundleVersionCode, 1);
   EXPECT_EQ(c->nextLevel, 1);
-  EXPECT_FALSE(c->useOptimizer);
+  EXPECT_TRUE(c->useOptimizer);
   EXPECT_FALSE(c->ageVerification);
   EXPECT_FALSE(c->premiumApp);
   EXPECT_FALSE(c->familyApp);

@@ -56,6 +56,8 @@ class LaunchSceneFixture : public WebFixture {
 
   // Scene settings of the launch controller, changed by each test before start().
   std::function<void(CallJavaBridge&)> configure = [](CallJavaBridge&) {};
+  // The objects of the stand-in "MainMenue".
+  std::function<void()> menuScene = [] { engine::Object::create("Menu"); };
   // Extra objects of the launch scene (made before "PreAd").
   std::function<void()> extraObjects = [] {};
   int controllers = 1;
@@ -77,7 +79,7 @@ class LaunchSceneFixture : public WebFixture {
     info.graphicsMemoryMB = 1024;
     engine::installUiServices(app->app());
     app->scenes().registerScene("PrePostAd", 0, [this] { buildLaunchScene(); });
-    app->scenes().registerScene("MainMenue", 1, [] { engine::Object::create("Menu"); });
+    app->scenes().registerScene("MainMenue", 1, [this] { menuScene(); });
     beforeBuild();
     app->scenes().loadNow("PrePostAd");
   }

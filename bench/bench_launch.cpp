@@ -66,8 +66,13 @@ struct Launch {
     engine::AppConfig config;
     config.headless = !window;
     config.dataDir = temp.path() / "data";
-    if (!realClock) config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
     config.settings = {{"server", server().url("")}, {"http.noProxy", "*"}, {"render.vsync", "0"}};
+    if (!realClock) {
+      // Manual seconds run far ahead of the wall clock: each frame waits a little on the
+      // sockets, so that the picture arrives within the request's time-out.
+      config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+      config.settings["http.testPollWaitMs"] = "5";
+    }
     if (config.settings["server"].ends_with('/')) config.settings["server"].pop_back();
     app = std::make_unique<engine::App>(std::move(config));
     engine::installUiServices(*app);

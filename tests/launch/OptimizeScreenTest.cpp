@@ -4,13 +4,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/QualitySettings.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/testing/HeadlessApp.hpp"
+#include "engine/ui/Gui.hpp"
+#include "engine/ui/UiServices.hpp"
 #include "launch/GlobalVariables.hpp"
 #include "launch/OptimizeScreen.hpp"
 
@@ -33,6 +37,7 @@ class OptimizeScreenTest : public ::testing::Test {
                         {"screen.height", std::to_string(height)},
                         {"platform", platform}};
     app = std::make_unique<engine::testing::HeadlessApp>(options);
+    engine::installUiServices(app->app());
     app->scenes().registerScene("PrePostAd", 0, [] {});
     app->scenes().registerScene("Level", 1, [this, configure] {
       if (!shared()) {
@@ -126,6 +131,51 @@ TEST_F(OptimizeScreenTest, WithEveryLevelSwitchedOffATestFlagStoresTheSizeButNev
   EXPECT_EQ(shared()->optimizeOriginalWidth, 1280);
   EXPECT_EQ(engine::Screen::width(), 1280);
   EXPECT_EQ(engine::Screen::height(), 720);
+}
+
+TEST_F(OptimizeScreenTest, WithoutAPendingLoadTheOverlayCoversTheLoadUntilTheSwitch) {
+  auto picture = std::make_shared<engine::Texture>(100, 50);
+  auto backdrop = std::make_shared<engine::Texture>(8, 8);
+  start(1280, 720, "Android", [&](OptimizeScreen& o) {
+    o.loadImage = picture;
+    o.backgroundTexture = backdrop;
+  });
+  setFrameTimes(0.055f, 0.055f);
+  optimizer->calculateOptimization();  // no launch controller here: nothing is pre-loaded
+  ASSERT_FALSE(OptimizeScreen::hasPendingLoad());
+  optimizer->LoadLevelAndOptimize(1);
+  EXPECT_TRUE(optimizer->showOptimize);
+  const auto overlayDrawn = [&] {
+    for (const engine::GuiElement& e : engine::Gui::elements())
+      if (e.texture == picture.get()) return true;
+    return false;
+  };
+  bool drawn = false;
+  for (int f = 0; f < 3; ++f) {
+    app->step();
+    for (const engine::GuiElement& e : engine::Gui::elements())
+      if (e.texture == picture.get()) {
+        EXPECT_EQ(e.depth, -10000000);
+        // Fit 12.8 x 14.4 -> 12.8; a fifth of the picture's size, centred.
+        EXPECT_FLOAT_EQ(e.rect.width, 100 * 12.8f / 5);
+        EXPECT_FLOAT_EQ(e.rect.height, 50 * 12.8f / 5);
+        EXPECT_FLOAT_EQ(e.rect.x, 640 - 128);
+        EXPECT_FLOAT_EQ(e.rect.y, 360 - 64);
+        drawn = true;
+      }
+  }
+  EXPECT_TRUE(drawn) << "the overlay draws while the load is started";
+  ASSERT_TRUE(OptimizeScreen::hasPendingLoad()) << "the load it started waits for the switch";
+  EXPECT_FALSE(OptimizeScreen::async->allowSceneActivation);
+  const int sceneId = app->scenes().activeScene().id;
+  OptimizeScreen* first = optimizer;
+  ASSERT_TRUE(app->stepUntil([] { return engine::Screen::width() == 640; }, 20));
+  EXPECT_EQ(app->scenes().activeScene().id, sceneId) << "switched before the scene activates";
+  EXPECT_TRUE(first->RemoveGUI);
+  EXPECT_FALSE(overlayDrawn());
+  app->steps(5);
+  EXPECT_NE(app->scenes().activeScene().id, sceneId) << "then the loaded scene activates";
+  EXPECT_EQ(engine::Screen::width(), 640);
 }
 
 struct QualityCase {

@@ -12,7 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,10 +167,22 @@ struct LaunchFrame {
     return c && c->preAdImage && c->waitFrames > CallJavaBridge::kSpinnerPassesAfterPicture;
   }
   bool ready() const { return OptimizeScreen::hasPendingLoad(); }
-  double microsecondsPerFrame(int frames) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) launch.app->step();
-    return 1e6 * std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / frames;
+  // The frame step's processor time, the best of `blocks` runs of `frames` frames: a shared,
+  // busy machine only ever adds to it.
+  double microsecondsPerFrame(int blocks, int frames) {
+    double best = 0;
+    for (int b = 0; b < blocks; ++b) {
+      const double t0 = threadSeconds();
+      for (int i = 0; i < frames; ++i) launch.app->step();
+      const double us = 1e6 * (threadSeconds() - t0) / frames;
+      if (b == 0 || us < best) best = us;
+    }
+    return best;
+  }
+  static double threadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
   }
 };
 
@@ -195,11 +207,11 @@ void BM_LaunchFrameWithAndWithoutOptimizer(benchmark::State& state) {
         state.SkipWithError("the launch did not reach its picture");
         return;
       }
-      with += frame.microsecondsPerFrame(2000);
+      with += frame.microsecondsPerFrame(20, 200);
     }
     {
       LaunchFrame frame(Extras::None);
-      without += frame.microsecondsPerFrame(2000);
+      without += frame.microsecondsPerFrame(20, 200);
     }
   }
   state.counters["us_with"] = with / double(state.iterations());

@@ -17,6 +17,7 @@
 #include "launch/CallJavaBridge.hpp"
 #include "launch/DeviceQuery.hpp"
 #include "launch/GlobalVariables.hpp"
+#include "launch/TurningPicture.hpp"
 #include "launch/loadingActivityIndicator.hpp"
 
 std::shared_ptr<engine::AsyncLoad> OptimizeScreen::async;
@@ -311,18 +312,11 @@ void OptimizeScreen::optimizeScreenResolutionNow() {
 void OptimizeScreen::onGUI() {
   using engine::Gui;
   if (!showOptimize || RemoveGUI || !loadImage || loadImage->empty()) return;
-  const float iw = float(loadImage->width()), ih = float(loadImage->height());
-  const float p = myProportion = std::min(GUIheight / ih, GUIwidth / iw);
+  const float p = myProportion = turningPicture::fit(*loadImage, GUIwidth, GUIheight);
   const glm::mat3 saved = Gui::matrix();
-  const double now = engine::Time::realtimeSinceStartup();
-  if (now > savedTime) {
-    rotAngle += 30;
-    if (rotAngle >= 360) rotAngle = 0;
-    savedTime = float(now + 0.1);
-  }
+  turningPicture::step(rotAngle, savedTime);
   Gui::setDepth(optimizeScreenGUIDepth);
-  const float w = iw * p / 5, h = ih * p / 5;
-  const engine::Rect picture{GUIwidth / 2 - w / 2, GUIheight / 2 - h / 2, w, h};
+  const engine::Rect picture = turningPicture::centred(*loadImage, p, {GUIwidth / 2, GUIheight / 2});
   Gui::drawTexture(picture, backgroundTexture.get());
   Gui::rotateAroundPivot(rotAngle, {GUIwidth / 2, GUIheight / 2});
   Gui::drawTexture(picture, loadImage.get());

@@ -1,12 +1,11 @@
 #include "launch/loadingActivityIndicator.hpp"
 
-#include <algorithm>
-
 #include "ads/QuorzelAdsManagerFlags.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
+#include "launch/TurningPicture.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Gui.hpp"
@@ -69,16 +68,9 @@ void loadingActivityIndicator::onGUI() {
   if (duplicate_ || !ObjectActive || ObjectActiveTimer < 0) return;
   if (!loadImage || loadImage->empty()) return;
   const float W = float(engine::Screen::width()), H = float(engine::Screen::height());
-  const float iw = float(loadImage->width()), ih = float(loadImage->height());
-  const float p = myProportion = std::min(H / ih, W / iw);
-
+  const float p = myProportion = turningPicture::fit(*loadImage, W, H);
   const glm::mat3 saved = Gui::matrix();
-  const double now = engine::Time::realtimeSinceStartup();
-  if (now > savedTime) {
-    rotAngle += 30;
-    if (rotAngle >= 360) rotAngle = 0;
-    savedTime = float(now + 0.1);
-  }
+  turningPicture::step(rotAngle, savedTime);
   Gui::setDepth(setToFront);
   if (fullScreenBackground && backgroundTexture) Gui::drawTexture({0, 0, W, H}, backgroundTexture.get());
   if (myFont) {
@@ -88,9 +80,9 @@ void loadingActivityIndicator::onGUI() {
     style.normal.textColor = engine::Color::white();
     Gui::label({W / 2 - 20 * p, H / 2 + 18 * p, 300 * p, 160 * p}, "LOADING ...", style);
   }
-  const float w = iw * p / 5, h = ih * p / 5;
-  const engine::Rect picture{W / 2 - w / 2, H / 2 - h / 2, w, h};
+  const engine::Rect picture = turningPicture::centred(*loadImage, p, {W / 2, H / 2});
   if (!fullScreenBackground && backgroundTexture) Gui::drawTexture(picture, backgroundTexture.get());
+  // The pivot in whole pixels.
   const int sw = engine::Screen::width(), sh = engine::Screen::height();
   Gui::rotateAroundPivot(rotAngle, {float(sw / 2), float(sh / 2)});
   Gui::drawTexture(picture, loadImage.get());

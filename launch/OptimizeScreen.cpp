@@ -192,8 +192,8 @@ void OptimizeScreen::LoadLevel(int level) {
   if (hasPendingLoad() || isloading) return;
   async = startLoad();
   if (!async) return;
-  // Started in the background at low priority, back to normal once it is under way.
-  async->priority = engine::LoadPriority::Low;
+  // The background priority is low only while the load is started and normal right after it,
+  // so the stored load runs at normal priority.
   async->priority = engine::LoadPriority::Normal;
   async->allowSceneActivation = false;
 }

@@ -367,7 +367,7 @@ std::vector<std::uint8_t> encodeJpeg(const Texture& texture, int quality) {
 bool savePng(const std::filesystem::path& file, const Texture& texture) {
   const auto bytes = encodePng(texture);
   if (bytes.empty()) return false;
-  return Files::writeBytes(file, bytes);
+  return Files::writeBytes(file, bytes, FileAccess::Shared);  // a picture for the user to pass on
 }
 
 }  // namespace engine

@@ -38,8 +38,9 @@ std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::
 // JPEG bytes of a texture (alpha dropped), quality 1..100; empty on failure.
 std::vector<std::uint8_t> encodeJpeg(const Texture& texture, int quality = 90);
 
-// Writes the texture as a PNG file, atomically (temporary file, then rename). Returns false
-// on any failure, leaving no partial file.
+// Writes the texture as a PNG file, atomically (temporary file, then rename), readable as the
+// umask allows (usually 0644) like any file the user saves. Returns false on any failure,
+// leaving no partial file.
 bool savePng(const std::filesystem::path& file, const Texture& texture);
 
 }  // namespace engine

@@ -44,6 +44,9 @@ bool sameValue(const T& a, const T& b) {
   else return a == b;
 }
 
+// The game's name for messages to the player.
+std::string appName() { return App::exists() ? App::current().config().appName : AppConfig{}.appName; }
+
 bool isCorruptCode(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -148,7 +151,9 @@ struct Prefs::Impl {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     auto fail = [&](int code, const std::string& what) {
-      why = what + ": " + dbError();
+      // Busy past the time-out: another copy of the game holds the store.
+      const bool busy = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+      why = busy ? "another " + appName() + " is running with this data folder" : what + ": " + dbError();
       close();
       values.clear();
       return isCorruptCode(code) ? OpenResult::Corrupt : OpenResult::Failed;

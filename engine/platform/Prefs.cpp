@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
@@ -271,6 +272,8 @@ struct Prefs::Impl {
   void open() {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    // A new store is the player's alone; SQLite gives its log files the store's mode.
+    if (const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
 
     std::string why;
     OpenResult result = OpenResult::Corrupt;

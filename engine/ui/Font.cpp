@@ -1,6 +1,6 @@
 #include "engine/ui/Font.hpp"
 
-// Index: UTF-8; faces, sizes and the glyph cache; rich-text parsing; line breaking; placing.
+// Index: faces, sizes and the glyph cache; rich-text parsing; line breaking; placing.
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -16,62 +16,10 @@
 #include <unordered_map>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/Utf8.hpp"
 #include "engine/ui/FontAtlas.hpp"
 
 namespace engine {
-
-// ---- UTF-8 ----
-
-std::u32string decodeUtf8(std::string_view s) {
-  std::u32string out;
-  decodeUtf8(s, out);
-  return out;
-}
-
-void decodeUtf8(std::string_view s, std::u32string& out) {
-  out.clear();
-  size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
-    bool ok = len > 0 && i + size_t(len) <= s.size();
-    for (int k = 1; ok && k < len; ++k) {
-      const unsigned char d = static_cast<unsigned char>(s[i + size_t(k)]);
-      if ((d >> 6) != 0x2) ok = false;
-      cp = (cp << 6) | (d & 0x3f);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are broken too.
-    if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-               (cp >= 0xd800 && cp <= 0xdfff) || cp > 0x10ffff))
-      ok = false;
-    if (!ok) {
-      out.push_back(0xfffd);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += size_t(len);
-  }
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(char(cp));
-  } else if (cp < 0x800) {
-    out.push_back(char(0xc0 | (cp >> 6)));
-    out.push_back(char(0x80 | (cp & 0x3f)));
-  } else if (cp < 0x10000) {
-    out.push_back(char(0xe0 | (cp >> 12)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3f)));
-    out.push_back(char(0x80 | (cp & 0x3f)));
-  } else {
-    out.push_back(char(0xf0 | (cp >> 18)));
-    out.push_back(char(0x80 | ((cp >> 12) & 0x3f)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3f)));
-    out.push_back(char(0x80 | (cp & 0x3f)));
-  }
-}
 
 // ---- faces, sizes and the glyph cache ----
 

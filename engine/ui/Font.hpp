@@ -113,9 +113,4 @@ class Font {
   std::unique_ptr<Impl> impl_;
 };
 
-// UTF-8 to code points; a broken sequence gives U+FFFD for each bad byte.
-std::u32string decodeUtf8(std::string_view text);
-void decodeUtf8(std::string_view text, std::u32string& out);
-void appendUtf8(std::string& out, char32_t cp);
-
 }  // namespace engine

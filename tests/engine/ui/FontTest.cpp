@@ -165,28 +165,7 @@ TEST(Font, RichTextTags) {
   EXPECT_EQ(big.lines[0].height, font().lineHeight(40));
 }
 
-TEST(Font, Utf8) {
-  struct Case {
-    std::string bytes;
-    std::u32string cps;
-  } cases[] = {
-      {"abc", U"abc"},
-      {"\xc3\xa9t\xc3\xa9", U"\u00e9t\u00e9"},              // été
-      {"\xe2\x82\xac", U"\u20ac"},                           // €
-      {"\xf0\x9f\x98\x80", U"\U0001F600"},
-      {"\xc3", U"\ufffd"},                                   // cut short
-      {"\xc0\xaf", U"\ufffd\ufffd"},                         // overlong
-      {"\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},               // a surrogate
-      {"a\xffz", U"a\ufffdz"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(decodeUtf8(c.bytes), c.cps) << c.bytes;
-    if (c.cps.find(U'\ufffd') == std::u32string::npos) {
-      std::string back;
-      for (char32_t cp : c.cps) appendUtf8(back, cp);
-      EXPECT_EQ(back, c.bytes);
-    }
-  }
+TEST(Font, CyrillicAndGreek) {
   // Cyrillic and Greek are in the DejaVu fonts.
   const TextLayout l = font().layout("ПОИА ΧΡΟΝΙΑ", {0, 0, 0, 0}, sized(20));
   EXPECT_EQ(l.glyphs.size(), 10u);

@@ -18,6 +18,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/platform/Utf8.hpp"
 #include "engine/ui/FontAtlas.hpp"
+#include "engine/ui/SystemFonts.hpp"
 
 namespace engine {
 
@@ -51,6 +52,15 @@ struct Font::Impl {
   FT_Library library = nullptr;
   FT_Face faces[4] = {};
   int faceSize[4] = {0, 0, 0, 0};
+  // Other installed fonts, opened the first time one of their characters is drawn, and for each
+  // character the family lacks, the one it comes from (-1: no installed font has it).
+  struct Fallback {
+    FontFile file;
+    FT_Face face = nullptr;
+    int size = 0;
+  };
+  std::vector<Fallback> fallbacks;
+  std::unordered_map<char32_t, int> fallbackOf;
   FontAtlas atlas;
   std::unordered_map<std::uint64_t, Glyph> glyphs;
   std::unordered_map<std::uint32_t, Metrics> metrics;
@@ -69,6 +79,7 @@ struct Font::Impl {
   ~Impl() {
     for (FT_Face f : faces)
       if (f) FT_Done_Face(f);
+    for (Fallback& f : fallbacks) FT_Done_Face(f.face);
     if (library) FT_Done_FreeType(library);
   }
 
@@ -81,6 +92,39 @@ struct Font::Impl {
       faceSize[i] = size;
     }
     return faces[i];
+  }
+
+  // The installed font that draws `cp` for this family, at `size`; null when there is none.
+  FT_Face fallbackFace(char32_t cp, int size) {
+    auto [it, fresh] = fallbackOf.try_emplace(cp, -1);
+    if (fresh) it->second = openFallback(cp);
+    if (it->second < 0) return nullptr;
+    Fallback& f = fallbacks[size_t(it->second)];
+    if (f.size != size) {
+      FT_Set_Pixel_Sizes(f.face, 0, FT_UInt(size));
+      f.size = size;
+    }
+    return f.face;
+  }
+
+  int openFallback(char32_t cp) {
+    const char* family = faces[0]->family_name;
+    const auto file = SystemFonts::get().fallbackFor(family ? family : "sans-serif", cp);
+    if (!file) return -1;
+    int at = -1;
+    for (size_t i = 0; i < fallbacks.size(); ++i)
+      if (fallbacks[i].file.path == file->path && fallbacks[i].file.index == file->index) at = int(i);
+    if (at < 0) {
+      FT_Face face = nullptr;
+      if (FT_New_Face(library, file->path.c_str(), FT_Long(file->index), &face) != 0) {
+        logWarning("font: cannot open " + file->path);
+        return -1;
+      }
+      fallbacks.push_back({*file, face, 0});
+      at = int(fallbacks.size()) - 1;
+    }
+    // fontconfig's list of characters and the font's own table might not agree.
+    return FT_Get_Char_Index(fallbacks[size_t(at)].face, FT_ULong(cp)) != 0 ? at : -1;
   }
 
   const Metrics& metricsOf(int style, int size) {
@@ -100,7 +144,14 @@ struct Font::Impl {
     if (it != glyphs.end()) return it->second;
     Glyph g;
     FT_Face f = sized(style, size);
-    if (FT_Load_Char(f, FT_ULong(cp), FT_LOAD_RENDER) == 0) {
+    FT_Int32 load = FT_LOAD_RENDER;
+    if (FT_Get_Char_Index(f, FT_ULong(cp)) == 0 && cp > U' ') {
+      if (FT_Face other = fallbackFace(cp, size)) {
+        f = other;
+        load |= FT_LOAD_NO_BITMAP;  // some fonts carry one-bit pictures for small sizes
+      }
+    }
+    if (FT_Load_Char(f, FT_ULong(cp), load) == 0) {
       const FT_GlyphSlot slot = f->glyph;
       g.advance = float(slot->advance.x) / 64.0f;
       g.left = slot->bitmap_left;
@@ -133,10 +184,20 @@ struct Font::Impl {
 
 Font& Font::standard() {
   static Font font = [] {
-    std::filesystem::path dir = "/usr/share/fonts/truetype/dejavu";
-    if (const char* env = std::getenv("WD_FONT_DIR"); env && *env) dir = env;
-    return Font((dir / "DejaVuSans.ttf").string(), (dir / "DejaVuSans-Bold.ttf").string(),
-                (dir / "DejaVuSans-Oblique.ttf").string(), (dir / "DejaVuSans-BoldOblique.ttf").string());
+    static const char* const kFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                          "DejaVuSans-BoldOblique.ttf"};
+    const char* dir = std::getenv("WD_FONT_DIR");
+    std::string paths[4];
+    for (int style = 0; style < 4; ++style) {
+      if (dir && *dir) {
+        paths[style] = (std::filesystem::path(dir) / kFiles[style]).string();
+      } else if (auto file = SystemFonts::get().find("DejaVu Sans", style & 1, style & 2)) {
+        paths[style] = file->path;
+      } else {  // no fontconfig: where Debian puts the files
+        paths[style] = (std::filesystem::path("/usr/share/fonts/truetype/dejavu") / kFiles[style]).string();
+      }
+    }
+    return Font(paths[0], paths[1], paths[2], paths[3]);
   }();
   return font;
 }

@@ -25,9 +25,9 @@ wd_install_packages() {
   fi
 }
 
-# wd_build <build-dir> [cmake options...]
+# wd_build <build-dir> <target> [cmake options...]; the target "all" builds everything.
 wd_build() {
-  local dir=$1; shift
+  local dir=$1 target=$2; shift 2
   cmake -S "$WD_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || exit 1
-  cmake --build "$dir" -j "$(nproc)" || exit 1
+  cmake --build "$dir" -j "$(nproc)" --target "$target" || exit 1
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -197,7 +198,7 @@ Parsed parse(int argc, char** argv, Options& o, std::string& error) {
         return Parsed::Error;
       default: {  // '?': a flag we do not know, or a value given to one that takes none
         const std::string_view arg = argv[optind - 1];
-        if (optopt >= kHeadless) {
+        if (optopt != 0 && arg.starts_with("--")) {
           error = "--" + std::string(flagName(optopt)) + ": takes no value, got '" +
                   std::string(arg.substr(arg.find('=') + 1)) + "'";
         } else if (optopt != 0) {

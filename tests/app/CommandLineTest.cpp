@@ -108,6 +108,7 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"-x"}, "whiskerdash: unknown flag '-x'"},
       {{"--s", "1"}, "whiskerdash: '--s' is short for more than one flag: --seed, --scene, --server, --screenshot"},
       {{"--headless=yes"}, "whiskerdash: --headless: takes no value, got 'yes'"},
+      {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
        "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue), got 'Nowhere'"},

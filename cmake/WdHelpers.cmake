@@ -25,6 +25,8 @@ function(wd_add_test name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # Parameterised tests are named by their index or name generator, not by the bytes of the
+  # parameter, so that names are short and the same in every build folder.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "WD_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
 endfunction()

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
@@ -43,6 +44,9 @@ bool sameValue(const T& a, const T& b) {
   if constexpr (std::is_same_v<T, float>) return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
   else return a == b;
 }
+
+// The game's name for messages to the player.
+std::string appName() { return App::exists() ? App::current().config().appName : AppConfig{}.appName; }
 
 bool isCorruptCode(int rc) {
   const int primary = rc & 0xff;
@@ -148,7 +152,9 @@ struct Prefs::Impl {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     auto fail = [&](int code, const std::string& what) {
-      why = what + ": " + dbError();
+      // Busy past the time-out: another copy of the game holds the store.
+      const bool busy = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+      why = busy ? "another " + appName() + " is running with this data folder" : what + ": " + dbError();
       close();
       values.clear();
       return isCorruptCode(code) ? OpenResult::Corrupt : OpenResult::Failed;
@@ -266,6 +272,8 @@ struct Prefs::Impl {
   void open() {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    // A new store is the player's alone; SQLite gives its log files the store's mode.
+    if (const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
 
     std::string why;
     OpenResult result = OpenResult::Corrupt;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -353,6 +354,22 @@ TEST_F(PrefsTest, FailedCommitIsReportedAndRetried) {
   EXPECT_FALSE(p.dirty());
   Prefs reopened(file_);
   EXPECT_EQ(reopened.getInt("coins"), 2);
+}
+
+// The store holds the player's progress: readable by the player alone, whatever the umask.
+TEST_F(PrefsTest, NewStoreAndItsLogAreThePlayersAlone) {
+  const mode_t previous = ::umask(0);
+  {
+    Prefs p(file_);
+    p.setInt("coins", 3);
+    p.save();
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+      ASSERT_TRUE(fs::exists(dir_ / name)) << name;
+      EXPECT_EQ(fs::status(dir_ / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+    }
+  }
+  ::umask(previous);
+  EXPECT_EQ(Prefs(file_).getInt("coins"), 3);
 }
 
 TEST_F(PrefsTest, WorksInMemoryWhenNoFileCanBeCreated) {

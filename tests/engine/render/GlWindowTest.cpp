@@ -392,6 +392,31 @@ TEST_F(GlWindow, F11TogglesFullScreen) {
   EXPECT_FALSE(gl_->fullscreen());
 }
 
+// Our X server has no window manager, so a switch to full screen is never carried out: the
+// window keeps its size, and the picture must keep fitting it, through both switches.
+TEST_F(GlWindow, FullScreenSwitchKeepsThePictureTheSizeOfTheWindow) {
+  makeScene();
+  for (bool fullscreen : {true, false}) {
+    SCOPED_TRACE(fullscreen ? "to full screen" : "back to the window");
+    gl_->post(GlBackend::WindowEvent::F11);
+    app_->step();
+    ASSERT_EQ(gl_->fullscreen(), fullscreen);
+    auto shot = captureAfter(3);
+    ASSERT_TRUE(shot);
+    if (display_->started()) {
+      EXPECT_EQ(gl_->windowWidth(), 640) << "no window manager took the switch up";
+      EXPECT_EQ(gl_->windowHeight(), 360);
+    }
+    EXPECT_EQ(Screen::get().windowWidth(), gl_->windowWidth());
+    EXPECT_EQ(Screen::get().windowHeight(), gl_->windowHeight());
+    EXPECT_EQ(Screen::width(), gl_->windowWidth()) << "the scene is drawn for the window it is shown in";
+    EXPECT_EQ(Screen::height(), gl_->windowHeight());
+    EXPECT_EQ(shot->width(), gl_->windowWidth());
+    EXPECT_EQ(shot->height(), gl_->windowHeight());
+    EXPECT_EQ(at(*shot, 52, 24), kMagenta) << "the GUI picture where it was";
+  }
+}
+
 TEST_F(GlWindow, CloseButtonQuits) {
   app_->step();
   EXPECT_FALSE(app_->quitRequested());

@@ -210,8 +210,8 @@ struct Prefs::Impl {
     return OpenResult::Ok;
   }
 
-  // Names the layout in `other` when the store has a `prefs` table other than ours: columns key, kind and
-  // value in this order, with key as the primary key. No table at all is fine (it is made).
+  // Names the layout in `other` when the store has a `prefs` table other than ours (columns
+  // key, kind and value in this order, key the primary key). No table at all is fine: it is made.
   int checkLayout(std::string& other) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &st, nullptr);

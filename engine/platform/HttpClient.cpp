@@ -366,6 +366,9 @@ int HttpClient::onConnected(void* user, char*, char*, int, int) {
 }
 
 void HttpClient::step() {
+  if (waitCheck_ && options_.holdFrameSeconds > 0)
+    for (const auto& request : running_)
+      if (!request->done()) waitCheck_(request);
   advance(options_.pollWaitMs);
   // Waits on the sockets in short slices, so that the time-outs are applied on time.
   while (holdsTheStep()) advance(kMaxPollWaitMs);
@@ -375,7 +378,7 @@ bool HttpClient::holdsTheStep() const {
   if (options_.holdFrameSeconds <= 0 || !multi_) return false;
   const double now = wallSeconds();
   return std::any_of(running_.begin(), running_.end(), [&](const std::shared_ptr<HttpRequest>& request) {
-    return !request->done() && now < request->holdStepsUntil_;
+    return !request->done() && now < request->holdStepsUntil_ && (!waitCheck_ || waitCheck_(request));
   });
 }
 

@@ -101,6 +101,11 @@ class HttpClient final : public Service {
   // clock again), for a test that lets a silent server time out without waiting for it. How
   // long a transfer holds the steps stays in real time.
   void setClock(std::function<double()> now);
+  // Tests: tells whether a held step still waits for a request (a test server that stalls on
+  // purpose says no once the request is there). Asked for every running request at the start
+  // of each step, in the order they were started, and while a step waits.
+  using WaitCheck = std::function<bool(const std::shared_ptr<HttpRequest>&)>;
+  void setWaitCheck(WaitCheck worthWaitingFor) { waitCheck_ = std::move(worthWaitingFor); }
 
   // Requests started and not yet finished (cancelled ones until the next step).
   size_t runningCount() const { return running_.size(); }
@@ -127,6 +132,7 @@ class HttpClient final : public Service {
 
   HttpClientOptions options_;
   std::function<double()> now_;
+  WaitCheck waitCheck_;
   void* multi_ = nullptr;  // CURLM*
   std::vector<std::shared_ptr<HttpRequest>> running_;
   std::vector<void*> idleHandles_;            // CURL*, reset and ready for the next request

@@ -21,8 +21,8 @@ using engine::testing::LoopbackServer;
 namespace {
 
 // The network runs in real time while the app's clock is manual: each frame's step waits for
-// the transfers in flight (up to a second each, so a silent server costs little), and
-// every time-out is in real seconds.
+// the transfers in flight (not for those the server stalls on purpose, once they are there),
+// and every time-out is in real seconds unless a test puts them on the manual clock.
 class HttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(server.start()); }
@@ -33,9 +33,7 @@ class HttpClientTest : public ::testing::Test {
 
   using Settings = std::unordered_map<std::string, std::string>;
   Settings testSettings(bool withCa = true) const {
-    Settings s{{"http.manualClockWait", "1"},
-               {"http.resolve", server.hostMappingSetting()},
-               {"http.noProxy", "*"}};
+    Settings s{{"http.resolve", server.hostMappingSetting()}, {"http.noProxy", "*"}};
     if (withCa) s["http.caFile"] = server.caFile().string();
     return s;
   }
@@ -44,7 +42,9 @@ class HttpClientTest : public ::testing::Test {
     HeadlessOptions options;
     options.settings = std::move(settings);
     app = std::make_unique<HeadlessApp>(options);
-    return app->app().service<HttpClient>();
+    HttpClient& client = app->app().service<HttpClient>();
+    client.setWaitCheck(server.waitCheck());
+    return client;
   }
   HttpClient& makeClient() { return makeClient(testSettings()); }
 
@@ -88,9 +88,7 @@ TEST_F(HttpClientTest, GetReturnsTextStatusAndHeaders) {
 // With the manual clock a frame waits for the transfers in flight: a reply is there after the
 // first frame, however slow the server (within the wait) or the machine.
 TEST_F(HttpClientTest, ReplyLandsInTheFirstFrameOfAManualClock) {
-  Settings settings = testSettings();
-  settings.erase("http.manualClockWait");  // the default wait, as a run with a fixed frame time has
-  HttpClient& client = makeClient(settings);
+  HttpClient& client = makeClient();
   server.script("/quick", LoopbackReply::text("ok"));
   server.script("/slow", LoopbackReply::text("late").after(0.3));
   auto quick = client.get(server.url("/quick"));
@@ -114,13 +112,13 @@ TEST_F(HttpClientTest, BytesKeepEveryByte) {
   EXPECT_EQ(request->text().size(), data.size());
 }
 
-// Hostile replies: each one ends within the frame that waits for it, with the error text a
-// caller can act on, and nothing thrown.
+// Hostile replies: each one ends within its time-out plus a second, with the error text a
+// caller can act on, and nothing thrown. (The time-outs follow the manual clock here.)
 TEST_F(HttpClientTest, HostileRepliesEndWithTheRightError) {
   struct Row {
     const char* name;
     LoopbackReply reply;
-    double timeout;       // real seconds
+    double timeout;       // manual-clock seconds
     int status;           // expected status
     const char* error;    // expected error text
     bool timedOut;
@@ -135,21 +133,23 @@ TEST_F(HttpClientTest, HostileRepliesEndWithTheRightError) {
       {"one character", LoopbackReply::text("x"), 5, 200, "", false, "x"},
       {"body over the cap", LoopbackReply::text(overCap), 5, 200, "Reply too large", false, nullptr},
       {"endless chunked body", LoopbackReply::endlessChunked(), 5, 200, "Reply too large", false, nullptr},
-      {"one byte per second", LoopbackReply::drip(std::string(50, 'd')), 0.3, 0, "", true, nullptr},
-      {"accept and never answer", LoopbackReply::neverAnswer(), 0.3, 0, "", true, nullptr},
+      {"one byte per second", LoopbackReply::drip(std::string(50, 'd')), 2, 0, "", true, nullptr},
+      {"accept and never answer", LoopbackReply::neverAnswer(), 2, 0, "", true, nullptr},
       {"reset mid-body", LoopbackReply::resetMidBody(std::string(100000, 'r')), 5, 200,
        "Transferred a partial file", false, nullptr},
       {"redirect to file://", LoopbackReply::redirect("file:///etc/passwd"), 5, 302, "302 Found", false, ""},
   };
   HttpClient& client = makeClient();
+  client.setClock([this] { return now(); });
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string path = "/hostile/" + std::to_string(&row - rows);
     server.script(path, row.reply);
     server.clearRequests();
     auto request = client.get(server.url(path), HttpRequestOptions{.timeout = row.timeout});
-    app->step();  // the frame waits until the reply is there or the time-out has passed
-    ASSERT_TRUE(request->done());
+    const double took = runUntilDone(*request, row.timeout + 1.0);
+    ASSERT_TRUE(request->done()) << "still running after " << took << " s";
+    EXPECT_LE(took, row.timeout + 1.0);
     EXPECT_EQ(request->status(), row.status);
     EXPECT_EQ(request->error(), row.error);
     EXPECT_EQ(request->timedOut(), row.timedOut);
@@ -337,6 +337,7 @@ TEST_F(HttpClientTest, TimeOutIsMeasuredInRealTime) {
   settings["http.manualClockWait"] = "5";
   settings["http.timeout"] = "0.3";  // the default time-out, in real seconds
   HttpClient& waiting = makeClient(settings);
+  waiting.setWaitCheck({});  // waits also for a server that stays silent
   const auto began = std::chrono::steady_clock::now();
   auto late = waiting.get(server.url("/silent"));
   app->step();
@@ -361,15 +362,16 @@ TEST_F(HttpClientTest, TimeOutOnAClockOfItsOwn) {
 TEST_F(HttpClientTest, StalledTransferIsDroppedBelowTheLowSpeed) {
   Settings settings = testSettings();
   settings["http.lowSpeedLimit"] = "100";
-  settings["http.lowSpeedTime"] = "0.2";
-  settings["http.manualClockWait"] = "5";
+  settings["http.lowSpeedTime"] = "1";
   HttpClient& client = makeClient(settings);
+  client.setClock([this] { return now(); });
   server.script("/drip", LoopbackReply::drip(std::string(1000, 'd')));
   auto request = client.get(server.url("/drip"), HttpRequestOptions{.timeout = 30});
-  app->step();  // waits two low-speed windows at most
+  const double took = runUntilDone(*request, 30.0);
   ASSERT_TRUE(request->done());
   EXPECT_TRUE(request->timedOut());
   EXPECT_EQ(request->error(), "");
+  EXPECT_LE(took, 2.1);  // at most two low-speed windows
 }
 
 TEST_F(HttpClientTest, ReplyCapIsInclusive) {

@@ -22,7 +22,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/render/GlBackend.hpp"
+#include "engine/desktop/GlBackend.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/platform/Picture.hpp"
 #include "engine/testing/TempDir.hpp"

@@ -166,12 +166,22 @@ struct Prefs::Impl {
     // is kept exactly as it was found.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // The check reads every page, so a damaged or foreign file shows up here and not later.
+    // The full check reads every page and matches every row against the key index, so a
+    // damaged or foreign file shows up here and not later (the store is small: this is quick).
     std::string check;
-    rc = queryText("PRAGMA quick_check(1)", check);
+    rc = queryText("PRAGMA integrity_check(1)", check);
     if (rc != SQLITE_OK) return fail(rc, "cannot read");
     if (check != "ok") {
       why = "damaged: " + check;
+      close();
+      return OpenResult::Corrupt;
+    }
+    // A `prefs` table laid out otherwise cannot hold our values: as bad as a damaged file.
+    std::string otherLayout;
+    rc = checkLayout(otherLayout);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read");
+    if (!otherLayout.empty()) {
+      why = otherLayout;
       close();
       return OpenResult::Corrupt;
     }
@@ -204,6 +214,27 @@ struct Prefs::Impl {
       if (rc != SQLITE_OK) return fail(rc, "cannot prepare");
     }
     return OpenResult::Ok;
+  }
+
+  // Names the layout in `other` when the store has a `prefs` table other than ours (columns
+  // key, kind and value in this order, key the primary key). No table at all is fine: it is made.
+  int checkLayout(std::string& other) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &st, nullptr);
+    std::string columns;
+    bool keyIsThePrimaryKey = true;
+    while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      const std::string column = name ? name : "";
+      keyIsThePrimaryKey = keyIsThePrimaryKey && (sqlite3_column_int(st, 1) != 0) == (column == "key");
+      columns += (columns.empty() ? "" : ", ") + column;
+    }
+    const int stepRc = sqlite3_finalize(st);  // the stepping's error, if any
+    if (rc == SQLITE_OK) rc = stepRc;
+    if (rc != SQLITE_OK) return rc;
+    if (!columns.empty() && (columns != "key, kind, value" || !keyIsThePrimaryKey))
+      other = "a prefs table of another layout (" + columns + ")";
+    return SQLITE_OK;
   }
 
   int load() {
@@ -280,6 +311,8 @@ struct Prefs::Impl {
     const auto status = std::filesystem::status(file, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
       why = "not a file";
+    } else if (!std::filesystem::exists(status) && !nameFree(file)) {
+      why = "a link to nothing";  // SQLite would follow it, and fail or write elsewhere
     } else {
       result = tryOpen(why);
     }

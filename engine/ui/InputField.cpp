@@ -6,6 +6,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Utf8.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Font.hpp"
 #include "engine/ui/Text.hpp"

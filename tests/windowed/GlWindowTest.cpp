@@ -1,5 +1,6 @@
 // The desktop window under a private X server (Xvfb) with Mesa's software GL: a scene of a few
-// primitives and a GUI texture is drawn, captured to a PNG and read back.
+// primitives and a GUI texture is drawn, captured to a PNG and read back. Built into the
+// windowed test program, which runs without the leak check (see tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,28 +32,6 @@
 #include "engine/testing/VirtualDisplay.hpp"
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/UiServices.hpp"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define WD_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define WD_ASAN 1
-#endif
-#ifdef WD_ASAN
-#include <sanitizer/lsan_interface.h>
-#endif
-
-// The window loads the system's X and GL libraries, which keep a few allocations of their own
-// (and unload before the leak check can name them). They are not ours: the leak checker looks
-// away while a window lives. Our own code is leak-checked by the headless tests.
-struct LeakCheckPause {
-#ifdef WD_ASAN
-  LeakCheckPause() { __lsan_disable(); }
-  ~LeakCheckPause() { __lsan_enable(); }
-#endif
-};
 
 using namespace engine;
 
@@ -136,7 +115,6 @@ class GuiText : public Component {
 class GlWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    leakPause_ = std::make_unique<LeakCheckPause>();
     display_ = std::make_unique<engine::testing::VirtualDisplay>();
     if (!display_->ok()) GTEST_SKIP() << "windowed test skipped: " << display_->error();
     setLogQuiet(true);
@@ -154,7 +132,6 @@ class GlWindow : public ::testing::Test {
   void TearDown() override {
     app_.reset();
     display_.reset();
-    leakPause_.reset();
   }
 
   // Two bands, so a picture turned upside down shows: the top half magenta, the bottom cyan.
@@ -223,7 +200,6 @@ class GlWindow : public ::testing::Test {
     return t.getPixel(int(s.x), int(s.y));  // screen points count from the bottom left
   }
 
-  std::unique_ptr<LeakCheckPause> leakPause_;
   engine::testing::TempDir temp_{"wd-gl"};
   std::unique_ptr<engine::testing::VirtualDisplay> display_;
   std::unique_ptr<App> app_;

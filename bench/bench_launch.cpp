@@ -24,7 +24,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/desktop/GlBackend.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/platform/Picture.hpp"
+#include "engine/render/TextureFiles.hpp"
 #include "engine/testing/TempDir.hpp"
 #include "engine/testing/VirtualDisplay.hpp"
 #include "engine/ui/UiServices.hpp"

@@ -56,6 +56,8 @@ class Service {
 struct AppConfig {
   std::string appName = "Whisker Dash";
   std::string appFolder = "whiskerdash";   // folder name under the XDG data directory
+  // The app's package identifier ("com.maker.game"); the setting "app.identifier" replaces it.
+  std::string appIdentifier;
   // The player's data folder (made when missing). The program passes the XDG data folder
   // (engine::defaultDataDir); empty: <appFolder> under the system temp folder.
   std::filesystem::path dataDir;

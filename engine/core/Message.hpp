@@ -39,8 +39,9 @@ struct Message {
   std::string asString() const;
   Handle<Object> asObject() const;
 
+  // By value, also for a handler taking `const std::string&` (it binds to the returned text).
   template <class T>
-  T as() const {
+  std::remove_cvref_t<T> as() const {
     using U = std::remove_cvref_t<T>;
     if constexpr (std::is_same_v<U, bool>) return asBool();
     else if constexpr (std::is_same_v<U, int>) return asInt();

@@ -307,6 +307,7 @@ Device::Device(App& app) {
     if (!folder.empty()) probe.fallbackIdFile = folder / "device-id";
   }
   info_ = probeDevice(probe);
+  info_.appIdentifier = app.setting("app.identifier", app.config().appIdentifier);
   if (auto it = settings.find("platform"); it != settings.end()) {
     if (auto kind = platformFromName(it->second))
       info_.platform = *kind;

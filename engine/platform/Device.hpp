@@ -70,6 +70,7 @@ struct DeviceInfo {
   std::string localeIso3;  // empty when it cannot be read
   PlatformKind platform = PlatformKind::Android;
   std::string uniqueIdentifier;
+  std::string appIdentifier;  // the app's package identifier, as the store knows the app
 };
 
 // Where the probe reads the host's facts; tests point it at files of their own.
@@ -90,7 +91,8 @@ DeviceInfo probeDevice(const DeviceProbe& probe);
 class Device final : public Service {
  public:
   // Probes the host; the settings "graphicsMemoryMB" and "platform" replace those facts, and
-  // the fallback id is kept in the app's data folder.
+  // the fallback id is kept in the app's data folder. The app identifier is the app's own
+  // (AppConfig::appIdentifier), or the setting "app.identifier" when given.
   explicit Device(App& app);
   explicit Device(DeviceInfo info) : info_(std::move(info)) {}
 
@@ -111,6 +113,7 @@ class Device final : public Service {
   std::optional<std::string> localeIso3() const;
   PlatformKind platform() const { return info_.platform; }
   const std::string& uniqueIdentifier() const { return info_.uniqueIdentifier; }
+  const std::string& appIdentifier() const { return info_.appIdentifier; }
 
  private:
   DeviceInfo info_;

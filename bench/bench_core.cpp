@@ -155,6 +155,8 @@ class HeadlessDrawList final : public engine::Service {
     const Mat4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
     const Mat4 t = glm::transpose(viewProj);
     const Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    float lengths[6];
+    for (int i = 0; i < 6; ++i) lengths[i] = glm::length(Vec3(planes[i]));
     const Vec3 camPos = camera.obj().position();
     for (const MeshRenderer* mr : RenderRegistry::get().renderers) {
       const Object& o = mr->obj();
@@ -165,9 +167,8 @@ class HeadlessDrawList final : public engine::Service {
       const Mat4 model = o.localToWorld();
       const Vec3 centre = Vec3(model * Vec4(mesh->bounds().center, 1.0f));
       const float radius = glm::length(mesh->bounds().extents) * glm::length(Vec3(model[0]));
-      const bool inside = std::all_of(std::begin(planes), std::end(planes), [&](const Vec4& p) {
-        return glm::dot(Vec3(p), centre) + p.w >= -radius * glm::length(Vec3(p));
-      });
+      bool inside = true;
+      for (int i = 0; i < 6 && inside; ++i) inside = glm::dot(Vec3(planes[i]), centre) + planes[i].w >= -radius * lengths[i];
       if (inside) items.push_back({mr, model, glm::length(centre - camPos)});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });

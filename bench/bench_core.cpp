@@ -168,7 +168,8 @@ class HeadlessDrawList final : public engine::Service {
       const Vec3 centre = Vec3(model * Vec4(mesh->bounds().center, 1.0f));
       const float radius = glm::length(mesh->bounds().extents) * glm::length(Vec3(model[0]));
       bool inside = true;
-      for (int i = 0; i < 6 && inside; ++i) inside = glm::dot(Vec3(planes[i]), centre) + planes[i].w >= -radius * lengths[i];
+      for (int i = 0; i < 6 && inside; ++i)
+        inside = glm::dot(Vec3(planes[i]), centre) + planes[i].w >= -radius * lengths[i];
       if (inside) items.push_back({mr, model, glm::length(centre - camPos)});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
@@ -278,7 +279,8 @@ void BM_FindByName(benchmark::State& state) {
   const char* names[] = {"Score", "No such object", "Hud/Panel/Score", "part 4"};
   const char* name = names[state.range(0)];
   state.SetLabel(name);
-  state.counters["allocs_per_find"] = bench::allocationsPerRun(state, [&] { benchmark::DoNotOptimize(engine::find(name)); });
+  state.counters["allocs_per_find"] =
+      bench::allocationsPerRun(state, [&] { benchmark::DoNotOptimize(engine::find(name)); });
   state.counters["objects"] = double(scene.app.app().world().objectCount());
 }
 BENCHMARK(BM_FindByName)->DenseRange(0, 3);

@@ -147,21 +147,11 @@ void Object::computeWorld() const {
     w.scale = localScale_;
   }
   w.stale = false;
-  w.inverseStale = true;
 }
 
 void Object::markMoved() {
   cached_.stale = true;
   for (Object* c : children_) c->moved();
-}
-
-const Mat4& Object::worldToLocal() const {
-  const WorldTransform& w = worldValues();
-  if (w.inverseStale) {
-    cached_.inverse = glm::inverse(w.matrix);
-    cached_.inverseStale = false;
-  }
-  return cached_.inverse;
 }
 
 void Object::setPosition(const Vec3& p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }

@@ -141,7 +141,7 @@ class Object : public Referenceable {
   void setEulerAngles(const Vec3& degrees) { setRotation(eulerDegrees(degrees)); }
   Vec3 lossyScale() const { return worldValues().scale; }
   const Mat4& localToWorld() const { return worldValues().matrix; }
-  const Mat4& worldToLocal() const;
+  Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
   Vec3 transformPoint(const Vec3& p) const;
   Vec3 inverseTransformPoint(const Vec3& p) const;
   Vec3 transformDirection(const Vec3& d) const;
@@ -183,11 +183,9 @@ class Object : public Referenceable {
   // The world values as of the last change (computed again first when marked).
   struct WorldTransform {
     Mat4 matrix{1};
-    Mat4 inverse{1};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1, 1, 1};
-    bool stale = true;         // matrix, rotation and scale need computing
-    bool inverseStale = true;  // inverse needs computing
+    bool stale = true;
   };
   const WorldTransform& worldValues() const {
     if (cached_.stale) computeWorld();

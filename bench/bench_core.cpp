@@ -81,12 +81,18 @@ void BM_BareUpdateLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareUpdateLoop)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
+// Microseconds per call of `run`, over `runs` calls.
+template <class Run>
+double microsPer(int runs, Run&& run) {
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < runs; ++i) run();
+  const auto t1 = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::micro>(t1 - t0).count() / runs;
+}
+
 double microsPerFrame(int objects, int frames) {
   Scene scene(objects);
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) scene.app.step();
-  const auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
+  return microsPer(frames, [&] { scene.app.step(); });
 }
 
 // The 16,000 / 1,000 ratio (linear would be 16; the target is at most 24).
@@ -109,16 +115,11 @@ void BM_FrameStepOverhead(benchmark::State& state) {
       Scene scene(n);
       const auto list = updaters(scene);
       const int frames = n == 1000 ? 400 : 40;
-      const auto t0 = std::chrono::steady_clock::now();
-      for (int i = 0; i < frames; ++i) scene.app.step();
-      const auto t1 = std::chrono::steady_clock::now();
-      for (int i = 0; i < frames; ++i) {
+      const double step = microsPer(frames, [&] { scene.app.step(); });
+      const double bare = microsPer(frames, [&] {
         bareUpdates(list);
         benchmark::ClobberMemory();
-      }
-      const auto t2 = std::chrono::steady_clock::now();
-      const double step = std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
-      const double bare = std::chrono::duration<double, std::micro>(t2 - t1).count() / frames;
+      });
       const std::string suffix = "_" + std::to_string(n);
       state.counters["us_step" + suffix] = step;
       state.counters["us_bare" + suffix] = bare;

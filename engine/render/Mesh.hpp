@@ -11,6 +11,7 @@
 // Every change raises version(), which is how the GL backend knows to upload again; bounds
 // follow the positions (recomputed when they change).
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ class Mesh {
   void setUv(std::vector<Vec2> uv);
   void setUv2(std::vector<Vec2> uv);
   void setColors(std::vector<Color> c);
+  // Overwrites positions, normals and tangents in the mesh's own arrays (no reallocation when
+  // the lengths stay the same, as in an effect that moves every vertex each frame), then raises
+  // the version once and recomputes the bounds. An empty span leaves that array as it is.
+  void writeVertices(std::span<const Vec3> positions, std::span<const Vec3> normals = {},
+                     std::span<const Vec4> tangents = {});
 
   // ---- triangles ----
   int subMeshCount() const { return int(subMeshes_.size()); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -114,6 +115,38 @@ TEST(Mesh, EditsRaiseTheVersionAndMoveTheBounds) {
   expectVec(m.bounds().max(), {2, 4, 0}, "bounds follow the vertices");
   m.recalculateNormals();
   ASSERT_EQ(m.normals().size(), 3u);
+}
+
+TEST(Mesh, VertexWritesReuseTheArraysWithOneVersionAndFreshBounds) {
+  Mesh m("piece");
+  m.setVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+  m.setNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+  m.setTangents({{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}});
+  m.setUv({{0, 0}, {0, 1}, {1, 0}});
+  const Vec3* positions = m.vertices().data();
+  const Vec3* normals = m.normals().data();
+  const Vec4* tangents = m.tangents().data();
+  const auto before = m.version();
+
+  const std::vector<Vec3> p = {{0, 0, 2}, {0, 3, 2}, {-1, 0, 2}};
+  const std::vector<Vec3> n = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
+  const std::vector<Vec4> t = {{0, 0, 1, 0}, {0, 0, 1, 0}, {0, 0, 1, 0}};
+  m.writeVertices(p, n, t);
+  EXPECT_EQ(m.version(), before + 1);
+  EXPECT_EQ(m.vertices(), p);
+  EXPECT_EQ(m.normals(), n);
+  EXPECT_EQ(m.tangents(), t);
+  EXPECT_EQ(m.vertices().data(), positions);
+  EXPECT_EQ(m.normals().data(), normals);
+  EXPECT_EQ(m.tangents().data(), tangents);
+  expectVec(m.bounds().min(), {-1, 0, 2}, "bounds min");
+  expectVec(m.bounds().max(), {0, 3, 2}, "bounds max");
+
+  // Positions alone leave the other arrays as they were.
+  m.writeVertices(std::vector<Vec3>{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+  EXPECT_EQ(m.normals(), n);
+  EXPECT_EQ(m.uv().size(), 3u);
+  expectVec(m.bounds().max(), {1, 1, 0}, "bounds after the second write");
 }
 
 TEST(Mesh, RecalculatedNormalsFaceTheClockwiseSide) {

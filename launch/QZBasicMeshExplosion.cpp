@@ -10,7 +10,6 @@
 #include "engine/platform/Random.hpp"
 #include "engine/render/MeshFilter.hpp"
 
-using engine::Quat;
 using engine::Vec3;
 using engine::Vec4;
 
@@ -42,9 +41,6 @@ void QZBasicMeshExplosion::Go(const MeshExplosionPreparation& prepared, float mi
   if (!filter) filter = obj().addComponent<engine::MeshFilter>();
   if (filter) filter->setMesh(mesh);
   triangleCurrentCentroids = preparation.triangleCentroids;
-  vertices = mesh->vertices();
-  normals = mesh->normals();
-  tangents = mesh->tangents();
 
   step();
 }
@@ -79,25 +75,30 @@ void QZBasicMeshExplosion::step() {
   }
   const float dt = engine::Time::deltaTime();
   explosionTime += dt;
-  const bool withNormals = !normals.empty();
-  const bool withTangents = !tangents.empty();
-
   Vec3 fall(0);
   if (useGravity) fall = (explosionTime * thisTransform->inverseTransformDirection(engine::Physics::gravity())) * dt;
 
-  const size_t pieces = std::min({vertices.size() / 6, preparation.triangleNormals.size(), triangleSpeeds.size(),
-                                  triangleCurrentCentroids.size()});
-  for (size_t k = 0; k < pieces; ++k) {
-    const Vec3 d = preparation.triangleNormals[k] * dt * triangleSpeeds[k] + fall;
-    const Quat q = glm::angleAxis(glm::radians(dt * triangleRotationSpeeds[k]), triangleRotationAxes[k]);
-    const Vec3 c = triangleCurrentCentroids[k];
-    for (size_t v = 6 * k; v < 6 * k + 3; ++v) {
-      vertices[v] = q * (vertices[v] - c) + c + d;
-      if (withNormals) normals[v] = q * normals[v];
-      if (withTangents) tangents[v] = Vec4(q * Vec3(tangents[v]), 0.0f);
+  mesh->editVertices([&](std::span<Vec3> v, std::span<Vec3> n, std::span<Vec4> t) {
+    // Missing (or empty) normal and tangent arrays are left out.
+    const bool withNormals = !n.empty() && n.size() == v.size();
+    const bool withTangents = !t.empty() && t.size() == v.size();
+    const size_t pieces = std::min({v.size() / 6, preparation.triangleNormals.size(), triangleSpeeds.size(),
+                                    triangleCurrentCentroids.size()});
+    for (size_t k = 0; k < pieces; ++k) {
+      const Vec3 d = preparation.triangleNormals[k] * dt * triangleSpeeds[k] + fall;
+      const glm::mat3 turn = glm::mat3_cast(
+          glm::angleAxis(glm::radians(dt * triangleRotationSpeeds[k]), triangleRotationAxes[k]));
+      const Vec3 c = triangleCurrentCentroids[k];
+      const size_t first = 6 * k;
+      for (size_t i = first; i < first + 3; ++i) {
+        v[i] = turn * (v[i] - c) + c + d;
+        if (withNormals) n[i] = turn * n[i];
+        if (withTangents) t[i] = Vec4(turn * Vec3(t[i]), 0.0f);
+      }
+      triangleCurrentCentroids[k] = c + d;
+      // The back face follows while the piece is still in the cache.
+      SetBackTriangleVertices(v.subspan(first, 6), withNormals ? n.subspan(first, 6) : std::span<Vec3>(),
+                              withTangents ? t.subspan(first, 6) : std::span<Vec4>(), 1);
     }
-    triangleCurrentCentroids[k] = c + d;
-  }
-  SetBackTriangleVertices(vertices, normals, tangents, int(pieces));
-  mesh->writeVertices(vertices, normals, tangents);
+  });
 }

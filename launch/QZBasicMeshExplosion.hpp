@@ -27,10 +27,9 @@ class Random;
 class QZBasicMeshExplosion : public engine::Component {
  public:
   MeshExplosionPreparation preparation;
-  std::shared_ptr<engine::Mesh> mesh;  // this explosion's own copy of the prepared mesh
-  std::vector<engine::Vec3> vertices;  // working copies of the mesh's arrays
-  std::vector<engine::Vec3> normals;   // empty when the mesh has none
-  std::vector<engine::Vec4> tangents;  // empty when the mesh has none
+  // This explosion's own copy of the prepared mesh; each step moves its positions, normals
+  // and tangents in place. Null until Go.
+  std::shared_ptr<engine::Mesh> mesh;
   std::vector<engine::Vec3> triangleRotationAxes;
   std::vector<float> triangleSpeeds;
   std::vector<float> triangleRotationSpeeds;  // degrees per second

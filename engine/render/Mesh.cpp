@@ -67,15 +67,6 @@ void Mesh::setColors(std::vector<Color> c) {
   touch();
 }
 
-void Mesh::writeVertices(std::span<const Vec3> positions, std::span<const Vec3> normals,
-                         std::span<const Vec4> tangents) {
-  if (!positions.empty()) vertices_.assign(positions.begin(), positions.end());
-  if (!normals.empty()) normals_.assign(normals.begin(), normals.end());
-  if (!tangents.empty()) tangents_.assign(tangents.begin(), tangents.end());
-  recalculateBounds();
-  touch();
-}
-
 void Mesh::setSubMeshCount(int count) {
   subMeshes_.resize(size_t(std::max(1, count)));
   touch();

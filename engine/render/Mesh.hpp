@@ -49,11 +49,16 @@ class Mesh {
   void setUv(std::vector<Vec2> uv);
   void setUv2(std::vector<Vec2> uv);
   void setColors(std::vector<Color> c);
-  // Overwrites positions, normals and tangents in the mesh's own arrays (no reallocation when
-  // the lengths stay the same, as in an effect that moves every vertex each frame), then raises
-  // the version once and recomputes the bounds. An empty span leaves that array as it is.
-  void writeVertices(std::span<const Vec3> positions, std::span<const Vec3> normals = {},
-                     std::span<const Vec4> tangents = {});
+  // Edits positions, normals and tangents in place, for effects that move every vertex each
+  // frame without allocating: `edit(positions, normals, tangents)` gets spans over the mesh's
+  // own arrays (their lengths cannot change; an absent array is an empty span). Afterwards the
+  // version is raised once and the bounds are recomputed.
+  template <class Edit>
+  void editVertices(Edit&& edit) {
+    edit(std::span<Vec3>(vertices_), std::span<Vec3>(normals_), std::span<Vec4>(tangents_));
+    recalculateBounds();
+    touch();
+  }
 
   // ---- triangles ----
   int subMeshCount() const { return int(subMeshes_.size()); }

@@ -1,10 +1,10 @@
 // Frame-step cost of the engine core: per-frame calls and waiting routines, and the heap
-// allocations of a steady-state frame (there should be none).
+// allocations of a steady-state frame (there should be none), also when routines start and
+// finish every frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "AllocCounter.hpp"
+#include "FrameScaling.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/Time.hpp"
@@ -37,25 +37,31 @@ void BM_FrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
-double microsPerFrame(int objects, int frames) {
-  Scene scene(objects);
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) scene.app.step();
-  const auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
+// Every sound effect, chase and slide starts a short routine: 100 start and end each frame.
+class Starter : public engine::Component {
+ public:
+  void update() override {
+    for (int i = 0; i < 100; ++i) startRoutine(blip(i % 3));
+  }
+  engine::Routine blip(int frames) {
+    for (int i = 0; i < frames; ++i) co_await engine::nextFrame();
+    ++ended_;
+  }
+  long long ended_ = 0;
+};
+
+void BM_ShortRoutines(benchmark::State& state) {
+  engine::testing::HeadlessApp app;
+  auto* starter = engine::Object::create("starter")->addComponent<Starter>();
+  app.steps(10);  // frames pooled, queues grown
+  state.counters["allocs_per_frame"] = bench::allocationsPerRun(state, [&] { app.step(); });
+  state.counters["routines_per_frame"] = 100;
+  benchmark::DoNotOptimize(starter->ended_);
 }
+BENCHMARK(BM_ShortRoutines)->Unit(benchmark::kMicrosecond);
 
 // The 16,000 / 1,000 ratio (linear would be 16; the target is at most 24).
-void BM_FrameStepScaling(benchmark::State& state) {
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = microsPerFrame(1000, 400);
-    large = microsPerFrame(16000, 40);
-  }
-  state.counters["us_per_frame_1000"] = small;
-  state.counters["us_per_frame_16000"] = large;
-  state.counters["ratio_16000_to_1000"] = large / small;
-}
+void BM_FrameStepScaling(benchmark::State& state) { bench::reportScaling<Scene>(state, 1000, 400, 16000, 40); }
 BENCHMARK(BM_FrameStepScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/FramePool.hpp"
 #include "engine/core/Handle.hpp"
 
 namespace engine {
@@ -50,6 +51,9 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames come from the recycling pool: a warm routine start allocates nothing.
+    static void* operator new(std::size_t bytes) { return FramePool::allocate(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { FramePool::release(frame, bytes); }
 
     Component* owner = nullptr;
     promise_type* root = this;              // the top-level routine this one runs inside

@@ -234,8 +234,9 @@ TEST(MeshExplosionPreparation, ATriangleWithoutAreaCountsAsFlat) {
     // Exploded and stepped, nothing turns into NaN either.
     Object* explosion = exploder->Explode();
     h.steps(3);
-    if (explosion)
+    if (explosion) {
       for (const Vec3& v : explosion->getComponent<QZBasicMeshExplosion>()->mesh->vertices()) EXPECT_TRUE(finite(v));
+    }
   }
 }
 

@@ -4,8 +4,8 @@
 set -euo pipefail
 WD_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$WD_ROOT/tools/setup.sh"
-wd_install_packages xvfb xauth
-wd_build "$WD_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DWD_SANITIZE=ON
+wd_install_packages xvfb xauth fonts-droid-fallback
+wd_build "$WD_ROOT/build-asan" all -DCMAKE_BUILD_TYPE=Debug -DWD_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$WD_ROOT/build-asan"

@@ -252,10 +252,11 @@ void CallJavaBridge::myloadLevel() {
   left_ = true;
   setLoadingSpinnerEnabled(true);
   ::GlobalVariables* gv = globals();
-  if (useOptimizer) {
+  // Without an active optimizer object the next scene loads plainly, as without the optimizer.
+  if (engine::Object* optimizer = useOptimizer ? engine::find(kOptimizerObject) : nullptr) {
     if (gv && gv->optimizeAppSlow) StopShowingPread = true;
     debug("Pread --- myloadLevel going through optimizer");
-    if (engine::Object* o = engine::find(kOptimizerObject)) o->sendMessage("LoadLevelAndOptimize", int(nextLevel));
+    optimizer->sendMessage("LoadLevelAndOptimize", int(nextLevel));
   } else {
     if (gv) gv->optimizeAppSlow = false;
     debug("Pread --- myloadLevel going NOT through optimizer");

@@ -33,6 +33,7 @@
 #include "launch/QZWeb.hpp"
 #include "launch/QueryForm.hpp"
 #include "launch/TextEdit.hpp"
+#include "launch/TurningPicture.hpp"
 
 using QuorzelWeb::QZWeb;
 
@@ -289,18 +290,11 @@ void CallJavaBridge::onGUI() {
   // 5. Spinner, until a picture has been there for more than a few passes.
   if (!preAdImage || (waitFrames <= kSpinnerPassesAfterPicture && !preadAlreadyShown)) {
     if (!loadingImage || loadingImage->empty()) return;
-    const float w = float(loadingImage->width()), h = float(loadingImage->height());
-    const float p = std::min(float(screenHeight) / h, float(screenWidth) / w);
-    const double now = engine::Time::realtimeSinceStartup();
-    if (now > savedTime) {
-      rotAngle += 30;
-      if (rotAngle >= 360) rotAngle = 0;
-      savedTime = float(now + 0.1);
-    }
+    const float p = turningPicture::fit(*loadingImage, float(screenWidth), float(screenHeight));
+    turningPicture::step(rotAngle, savedTime);
     const glm::mat3 saved = Gui::matrix();
     Gui::rotateAroundPivot(rotAngle, {float(screenWidth / 2), float(screenHeight / 2)});
-    Gui::drawTexture({float(screenWidth) * 0.5f - p * w * 0.5f / 5, float(screenHeight) * 0.5f - p * h * 0.5f / 5,
-                      p * w / 5, p * h / 5},
+    Gui::drawTexture(turningPicture::centred(*loadingImage, p, {float(screenWidth) * 0.5f, float(screenHeight) * 0.5f}),
                      loadingImage.get());
     Gui::setMatrix(saved);
     return;

@@ -1,14 +1,13 @@
 #include "launch/ServerConfig.hpp"
 
+#include <curl/curl.h>
+
+#include <optional>
+
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 
 namespace {
-
-bool hostChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-         c == '_';
-}
 
 std::string setting(std::string_view name) {
   if (!engine::App::exists()) return {};
@@ -33,30 +32,37 @@ ServerConfig::Address server() { return addressFrom(ServerConfig::kServerSetting
 }  // namespace
 
 bool ServerConfig::parse(std::string_view text, Address& out) {
+  // libcurl's own URL parser, so that the game reads an address the way its HTTP client will.
+  struct UrlHandle {
+    CURLU* url = curl_url();
+    ~UrlHandle() { curl_url_cleanup(url); }
+    // The part, or nothing when the address has none.
+    std::optional<std::string> part(CURLUPart which) const {
+      char* value = nullptr;
+      if (curl_url_get(url, which, &value, 0) != CURLUE_OK || !value) return std::nullopt;
+      std::string s = value;
+      curl_free(value);
+      return s;
+    }
+  } h;
+  if (!h.url || text.empty()) return false;
+  // A bare "host[:port]" is an https address.
+  if (curl_url_set(h.url, CURLUPART_URL, std::string(text).c_str(), CURLU_DEFAULT_SCHEME | CURLU_NON_SUPPORT_SCHEME) !=
+      CURLUE_OK)
+    return false;
   Address a;
-  std::string_view rest = text;
-  if (const size_t sep = rest.find("://"); sep != std::string_view::npos) {
-    a.scheme = std::string(rest.substr(0, sep));
-    rest.remove_prefix(sep + 3);
-  } else {
-    a.scheme = "https";
-  }
+  a.scheme = h.part(CURLUPART_SCHEME).value_or("");
   if (a.scheme != "https" && a.scheme != "http") return false;
-  const size_t end = rest.find_first_of("/?#");
-  std::string_view authority = rest.substr(0, end);
-  std::string_view port;
-  if (const size_t colon = authority.find(':'); colon != std::string_view::npos) {
-    port = authority.substr(colon + 1);
-    authority = authority.substr(0, colon);
-    if (port.empty() || port.size() > 5) return false;
-    for (char c : port)
-      if (c < '0' || c > '9') return false;
+  // A name and password in the address would be sent to every page of the game: not taken.
+  if (h.part(CURLUPART_USER) || h.part(CURLUPART_PASSWORD)) return false;
+  a.hostName = h.part(CURLUPART_HOST).value_or("");
+  if (a.hostName.empty()) return false;
+  if (const auto zone = h.part(CURLUPART_ZONEID)) a.hostName.insert(a.hostName.size() - 1, "%25" + *zone);
+  if (const auto port = h.part(CURLUPART_PORT)) {
+    // libcurl takes 0 to 65535; port 0 reaches no server.
+    if (*port == "0") return false;
+    a.port = *port;
   }
-  if (authority.empty()) return false;
-  for (char c : authority)
-    if (!hostChar(c)) return false;
-  a.hostName = std::string(authority);
-  a.port = std::string(port);
   out = std::move(a);
   return true;
 }

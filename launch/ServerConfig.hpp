@@ -5,7 +5,8 @@
 //
 // App settings (read at every call, so a test may change them between requests):
 //   "server"                 the server's address, "https://host[:port]" or "http://host[:port]",
-//                            or a bare "host[:port]" (https). The command-line flag
+//                            or a bare "host[:port]" (https); an IPv6 host stands in brackets
+//                            ("https://[::1]:8443"), the port is 1 to 65535. The command-line flag
 //                            "--server URL" sets it. Default "https://promo.quorzel.invalid".
 //   "server.sslFallback"     the host that the web requests switch to after a TLS failure, in
 //                            the same forms. Default: the "server" setting when that is given,
@@ -52,7 +53,8 @@ class ServerConfig {
     std::string port;
     std::string authority() const { return port.empty() ? hostName : hostName + ":" + port; }
   };
-  // Parses "scheme://host[:port][/...]" or a bare "host[:port]" (https); false when the value
-  // is not an http or https address with a host.
+  // Parses "scheme://host[:port][/...]" or a bare "host[:port]" (https) with libcurl's URL
+  // parser; false when the value is not an http or https address with a host, names a user,
+  // or has a port outside 1 to 65535. An IPv6 host keeps its brackets in hostName.
   static bool parse(std::string_view text, Address& out);
 };

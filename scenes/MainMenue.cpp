@@ -1,6 +1,7 @@
 // The scene that follows the launch scene. A stand-in named "MainMenue" until the main menu is
 // built: a camera over a small street corner where a cat-coloured block turns, so that leaving
-// the launch scene lands somewhere the player can see.
+// the launch scene lands somewhere the player can see. Its optimizer re-applies the lowered
+// resolution of a slow device and may lower a scene that starts slowly.
 #include <cmath>
 
 #include "engine/core/Object.hpp"
@@ -9,6 +10,8 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Primitives.hpp"
+#include "launch/OptimizeScreen.hpp"
+#include "launch/StartOptimization.hpp"
 #include "scenes/BuildList.hpp"
 
 namespace scenes {
@@ -34,6 +37,10 @@ void paint(engine::Object* o, engine::Color c) {
 
 void buildMainMenue() {
   engine::Object::create("MainMenue placeholder");
+
+  engine::Object* optimizer = engine::Object::create(std::string(OptimizeScreen::kObjectName));
+  optimizer->addComponent<OptimizeScreen>();
+  optimizer->addComponent<StartOptimization>();
 
   engine::Object* camera = engine::Object::create("Main Camera");
   camera->setTag("MainCamera");

@@ -1,21 +1,28 @@
 // The launch scene "PrePostAd" (build index 0): the launch controller on "PreAd" with the
 // app's identity and editions, the framework version record "About", the template of the
-// shared settings object, and the launch screen's own pictures (a soft background, the
-// turning spinner and the exit button), painted here in code.
+// shared settings object, the device-speed optimizer with its frame counter and the camera
+// and light it measures under, the app-wide loading spinner, and the launch screen's own
+// pictures (a soft background, the turning spinner, a soft round backdrop and the exit
+// button), painted here in code and shared by everything that shows them.
 //
-// Pieces of the launch that are not in the game yet stay out of the scene, and the
-// controller's switches follow what is there: no device-speed optimizer (useOptimizer off,
-// the next scene loads plainly) and no birth-year gate (ageVerification off).
+// The birth-year gate is not in the game yet, so the controller's switch for it is off.
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/ui/Font.hpp"
 #include "launch/About.hpp"
 #include "launch/CallJavaBridge.hpp"
+#include "launch/CheckOptimization.hpp"
 #include "launch/GlobalVariables.hpp"
+#include "launch/OptimizeScreen.hpp"
+#include "launch/Peformance.hpp"
+#include "launch/loadingActivityIndicator.hpp"
 #include "scenes/BuildList.hpp"
 
 namespace scenes {
@@ -114,6 +121,14 @@ std::shared_ptr<engine::Texture> launchSpinner() {
   return c.texture("launch spinner");
 }
 
+// A soft white disc that fades to nothing at its rim: the calm ground behind a spinner.
+std::shared_ptr<engine::Texture> launchSpinnerBackdrop() {
+  constexpr int kSize = 128;
+  Canvas c(kSize, kSize);
+  for (int r = 60; r > 0; r -= 4) c.disc(kSize / 2.0f, kSize / 2.0f, float(r), {1, 1, 1, 0.12f});
+  return c.texture("launch spinner backdrop");
+}
+
 // A white round button with a dark cross.
 std::shared_ptr<engine::Texture> launchExitButton() {
   constexpr int kSize = 64;
@@ -128,8 +143,46 @@ std::shared_ptr<engine::Texture> launchExitButton() {
 }  // namespace
 
 void buildPrePostAd() {
+  const std::shared_ptr<engine::Texture> spinner = launchSpinner();
+  const std::shared_ptr<engine::Texture> backdrop = launchSpinnerBackdrop();
+
   engine::Object* about = engine::Object::create(std::string(CallJavaBridge::kAboutObject));
   about->addComponent<About>();
+
+  // The app-wide loading spinner; it stays for the whole run.
+  engine::Object* indicator = engine::Object::create(std::string(CallJavaBridge::kLoadingIndicatorObject));
+  auto* loading = indicator->addComponent<loadingActivityIndicator>();
+  loading->loadImage = spinner;
+  loading->backgroundTexture = backdrop;
+  loading->fullScreenBackground = false;
+  loading->myFont = &engine::Font::standard();
+
+  // The device-speed optimizer with every quality choice allowed.
+  engine::Object* optimizerObject = engine::Object::create(std::string(OptimizeScreen::kObjectName));
+  auto* optimizer = optimizerObject->addComponent<OptimizeScreen>();
+  optimizer->loadImage = spinner;
+  optimizer->backgroundTexture = backdrop;
+  optimizer->androidLowActive = true;
+  optimizer->androidMiddleActive = true;
+  optimizer->androidHighActive = true;
+  optimizerObject->addComponent<Peformance>();
+
+  // Counts the frames of the measurement; it removes itself.
+  engine::Object::create("Check Optimization")->addComponent<CheckOptimization>();
+
+  // What the measurement draws: the launch camera and its light, where the mesh explosion plays.
+  engine::Object* stage = engine::Object::create(std::string(CallJavaBridge::kOptimizerBackgroundObject));
+  engine::Object* camera = engine::Object::create("Launch Camera");
+  camera->setParent(stage);
+  auto* lens = camera->addComponent<engine::Camera>();
+  lens->clearFlags = engine::CameraClearFlags::SolidColor;
+  lens->backgroundColor = {0.60f, 0.82f, 0.97f, 1.0f};
+  camera->setPosition({0.0f, 0.0f, -6.0f});
+  camera->lookAt({0.0f, 0.0f, 0.0f});
+  engine::Object* light = engine::Object::create("Launch Light");
+  light->setParent(stage);
+  light->addComponent<engine::Light>();
+  light->setEulerAngles({50.0f, -30.0f, 0.0f});
 
   engine::Object* preAd = engine::Object::create(std::string(CallJavaBridge::kObjectName));
   auto* launch = preAd->addComponent<CallJavaBridge>();
@@ -145,11 +198,11 @@ void buildPrePostAd() {
   launch->familyApp = false;
   launch->TagForChildDirectedTreatment = false;
   launch->noAgeGateShow = false;
-  launch->useOptimizer = false;     // on once the device-speed optimizer is in the scene
+  launch->useOptimizer = true;
   launch->ageVerification = false;  // on once the birth-year gate is in the scene
   launch->debugOn = false;
   launch->backgroundTexture = launchBackground();
-  launch->loadingImage = launchSpinner();
+  launch->loadingImage = spinner;
   launch->exitButton = launchExitButton();
 }
 

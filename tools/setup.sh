@@ -2,7 +2,7 @@
 # Shared set-up of run.sh and test.sh: installs the Debian packages that are missing.
 # As root it calls apt-get; otherwise it prints the one install line and stops.
 WD_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libcurl4-openssl-dev libpng-dev
-  libjpeg62-turbo-dev libfreetype-dev fonts-dejavu-core libsdl2-dev libepoxy-dev libglm-dev
+  libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libsdl2-dev libepoxy-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl)
 
 wd_install_packages() {
@@ -25,9 +25,9 @@ wd_install_packages() {
   fi
 }
 
-# wd_build <build-dir> [cmake options...]
+# wd_build <build-dir> <target> [cmake options...]; the target "all" builds everything.
 wd_build() {
-  local dir=$1; shift
+  local dir=$1 target=$2; shift 2
   cmake -S "$WD_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || exit 1
-  cmake --build "$dir" -j "$(nproc)" || exit 1
+  cmake --build "$dir" -j "$(nproc)" --target "$target" || exit 1
 }

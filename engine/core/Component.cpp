@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RoutineScheduler.hpp"
+#include "engine/core/SmallList.hpp"
 #include "engine/core/World.hpp"
 
 namespace engine {
@@ -30,6 +31,22 @@ void Component::setEnabled(bool enabled) {
     object_->world_->enableComponent(this);
   else
     object_->world_->disableComponent(this);
+}
+
+void notifyComponents(Object& object, void (Component::*call)()) {
+  if (object.dead() || object.destroyQueued() || !object.activeInHierarchy()) return;
+  const Handle<Object> self(&object);
+  SmallList<Handle<Component>, 8> targets;
+  for (const auto& c : object.components()) targets.push_back(c.get());
+  for (const auto& h : targets) {
+    // An earlier callee may have destroyed or deactivated the object, or queued it or a component
+    // for destroying: what is inactive or on its way out hears nothing more.
+    const Object* o = self.get();
+    if (!o || o->destroyQueued() || !o->activeInHierarchy()) return;
+    Component* c = h.get();
+    if (!c || !c->woken() || c->destroyQueued_) continue;
+    (c->*call)();
+  }
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }

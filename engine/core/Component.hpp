@@ -11,6 +11,7 @@
 //   onDisable()    when disabled, its object deactivated, or destroyed
 //   onDestroy()    once, when it or its object is destroyed (only if it had woken)
 //   onApplicationPause(bool), onApplicationFocus(bool), onApplicationQuit()
+//   onMouseDown/Up/UpAsButton(), onBecameVisible/Invisible()   see their block below
 // The per-frame calls run only while the component is enabled and its object active. A class
 // that does not override one of them is never called for it (no cost).
 #include <memory>
@@ -52,6 +53,22 @@ class Component : public Referenceable {
   virtual void onApplicationPause(bool /*paused*/) {}
   virtual void onApplicationFocus(bool /*focused*/) {}
   virtual void onApplicationQuit() {}
+
+  // ---- told by the input and drawing steps ----
+  // Like messages, these reach every woken component of an active object, enabled or not.
+  // Pointer presses on the object's collider, seen through the main camera (the front-most
+  // collider under the pointer takes the press), in the input step (1) of the frame:
+  //   onMouseDown()        the pointer went down over the collider
+  //   onMouseUp()          the pointer that went down over it went up, wherever it is now
+  //   onMouseUpAsButton()  after onMouseUp, when it went up over the same collider (a click)
+  virtual void onMouseDown() {}
+  virtual void onMouseUp() {}
+  virtual void onMouseUpAsButton() {}
+  // A mesh renderer of the object, in the drawing step (9): some enabled camera sees its
+  // bounds now and none did in the last frame (or since it was enabled), and the other way
+  // round. Judged by the cameras' view volumes, so the same with or without a window.
+  virtual void onBecameVisible() {}
+  virtual void onBecameInvisible() {}
   // Messages sent by method name reach every component of an active object, enabled or not.
   // Return true when the name was handled (see Message::route).
   virtual bool onMessage(const Message& /*message*/) { return false; }
@@ -74,12 +91,16 @@ class Component : public Referenceable {
 
   bool woken() const { return woken_; }
   bool started() const { return started_; }
+  // Whether this component's class overrides onBecameVisible or onBecameInvisible.
+  bool hearsVisibility() const { return callbacks_ & kVisibilityCallbacks; }
+  static constexpr std::uint8_t kVisibilityCallbacks = 16;
 
  private:
   friend class Object;
   friend class World;
   friend class RoutineScheduler;
   friend struct Routine::FinalAwaiter;
+  friend void notifyComponents(Object& object, void (Component::*call)());
   void releaseRoutine(Routine::promise_type* root);
 
   Object* object_ = nullptr;
@@ -94,5 +115,9 @@ class Component : public Referenceable {
 };
 
 using Behaviour = Component;
+
+// Calls `call` on every woken component of `object` (enabled or not) while the object is
+// active. Walks handles taken first, so a callee may add, remove or destroy anything.
+void notifyComponents(Object& object, void (Component::*call)());
 
 }  // namespace engine

@@ -37,4 +37,21 @@ inline Quat identityQuat() { return Quat(1, 0, 0, 0); }
 Quat eulerDegrees(const Vec3& degrees);
 Vec3 toEulerDegrees(const Quat& q);
 
+// The rotation whose forward (+z in our left-handed world, the way cameras and lights look)
+// points along `forward`, with its up as close to `up` as it can be. A zero `forward` gives the
+// identity; a `forward` along `up` keeps the turn from +z to it without a twist. Use this, not
+// glm's look functions, which assume the other handedness unless told.
+Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
+
+// `current` moved towards `target` by at most `maxDelta` (never past it; a negative
+// `maxDelta` moves away).
+float moveTowards(float current, float target, float maxDelta);
+Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDelta);
+Vec2 moveTowards(const Vec2& current, const Vec2& target, float maxDelta);
+
+// Rounding to the nearest whole number with halves to the even one (2.5 -> 2, 3.5 -> 4,
+// -2.5 -> -2), as a float and as an int.
+float roundHalfEven(float value);
+int roundHalfEvenToInt(float value);
+
 }  // namespace engine

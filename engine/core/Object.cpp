@@ -155,7 +155,7 @@ void Object::rotate(const Vec3& degrees, bool selfSpace) {
 void Object::lookAt(const Vec3& target, const Vec3& worldUp) {
   const Vec3 dir = target - position();
   if (glm::length(dir) < 1e-6f) return;
-  setRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+  setRotation(lookRotation(dir, worldUp));
 }
 
 // ---- messages ----

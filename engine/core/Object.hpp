@@ -167,6 +167,9 @@ class Object : public Referenceable {
     if constexpr (!std::is_same_v<decltype(&T::lateUpdate), decltype(&Component::lateUpdate)>) m |= 2;
     if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), decltype(&Component::fixedUpdate)>) m |= 4;
     if constexpr (!std::is_same_v<decltype(&T::onGUI), decltype(&Component::onGUI)>) m |= 8;
+    if constexpr (!std::is_same_v<decltype(&T::onBecameVisible), decltype(&Component::onBecameVisible)> ||
+                  !std::is_same_v<decltype(&T::onBecameInvisible), decltype(&Component::onBecameInvisible)>)
+      m |= Component::kVisibilityCallbacks;
     return m;
   }
   bool attach(std::unique_ptr<Component> c);  // false when the component is gone already

@@ -102,6 +102,7 @@ void SceneManager::activate(const Entry& e) {
   // the first scene.
   world.destroyObjectsOutside(kKeptSceneId);
   active_ = SceneInfo{e.name, e.buildIndex, ++nextId_};
+  app_.time().sceneLoadTime = app_.time().time;
   world.beginBuild();
   if (e.build) e.build();
   world.endBuild();

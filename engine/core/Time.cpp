@@ -17,6 +17,7 @@ float Time::fixedDeltaTime() { return t().fixedDeltaTime; }
 double Time::time() { return t().inFixedStep ? t().fixedTime : t().time; }
 double Time::unscaledTime() { return t().unscaledTime; }
 double Time::realtimeSinceStartup() { return t().realtimeSinceStartup; }
+double Time::timeSinceLevelLoad() { return std::max(0.0, time() - t().sceneLoadTime); }
 std::int64_t Time::frameCount() { return t().frameCount; }
 float Time::timeScale() { return t().timeScale; }
 void Time::setTimeScale(float scale) { t().timeScale = std::max(0.0f, scale); }

@@ -16,6 +16,7 @@ struct TimeState {
   float fixedDeltaTime = 0.02f;       // physics step length in game time
   float maximumDeltaTime = 1.0f / 3.0f;
   double fixedTime = 0.0;             // game time of the last physics step
+  double sceneLoadTime = 0.0;         // game time when the current scene became active
   std::int64_t frameCount = 0;        // frames stepped so far (the current frame's number)
   bool inFixedStep = false;           // true during physics steps (calls, contacts, their routines)
 };
@@ -29,6 +30,9 @@ struct Time {
   static double time();
   static double unscaledTime();
   static double realtimeSinceStartup();
+  // Game time since the current scene became active (0 in the frame it did; frozen while the
+  // time scale is 0). A scene load restarts it; objects kept across loads read it too.
+  static double timeSinceLevelLoad();
   static std::int64_t frameCount();
   static float timeScale();
   static void setTimeScale(float scale);

@@ -18,20 +18,71 @@
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureFiles.hpp"
 
+// Last: it brings the X headers, whose macros (None, Bool, Status) would clash with names above.
+#include <SDL_syswm.h>
+
 namespace engine {
 
 namespace {
 SDL_Window* win(void* w) { return static_cast<SDL_Window*>(w); }
 constexpr double kPacedFrame = 1.0 / 60.0;
+
+bool envSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// SDL tries every video driver it has; one that was never asked for complains on the terminal
+// (Wayland's about XDG_RUNTIME_DIR when only an X display is named, and that display is gone).
+// So only the driver of the display the environment names is tried; a video driver the user
+// names in SDL_VIDEODRIVER wins over this.
+void chooseVideoDriver() {
+  const bool x11 = envSet("DISPLAY"), wayland = envSet("WAYLAND_DISPLAY");
+  if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+}
+
+// SDL takes a switch to full screen for done at once and reports the desktop's size; on X the
+// window manager carries the switch out later, or, without one, never. So on X the window's
+// size is what the X server says, and what its configure events say from then on.
+bool x11Window(SDL_Window* w, SDL_SysWMinfo& info) {
+  SDL_VERSION(&info.version);
+  return SDL_GetWindowWMInfo(w, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11;
+}
+
+void drawableSize(SDL_Window* w, int& width, int& height) {
+  SDL_GL_GetDrawableSize(w, &width, &height);
+#ifdef SDL_VIDEO_DRIVER_X11
+  SDL_SysWMinfo info;
+  XWindowAttributes a;
+  if (x11Window(w, info) && XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) != 0) {
+    width = a.width;
+    height = a.height;
+  }
+#endif
+}
+
+// The new size when `e` is an X configure event of the window `w`.
+bool x11Configured(SDL_Window* w, const SDL_Event& e, int& width, int& height) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  SDL_SysWMinfo info;
+  if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11 && x11Window(w, info)) {
+    const XEvent& x = e.syswm.msg->msg.x11.event;
+    if (x.type == ConfigureNotify && x.xconfigure.window == info.info.x11.window) {
+      width = x.xconfigure.width;
+      height = x.xconfigure.height;
+      return true;
+    }
+  }
+#endif
+  (void)w, (void)e, (void)width, (void)height;
+  return false;
+}
 }  // namespace
 
 bool GlBackend::displayAvailable() {
-  auto set = [](const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-  };
-  const bool chosen = set("SDL_VIDEODRIVER");  // the user named a video driver: take it
-  if (!chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
+  const bool chosen = envSet("SDL_VIDEODRIVER");  // the user named a video driver: take it
+  if (!chosen && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) return false;
+  chooseVideoDriver();
   SDL_SetMainReady();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   bool any = SDL_GetNumVideoDisplays() > 0;
@@ -45,6 +96,7 @@ bool GlBackend::displayAvailable() {
 GlBackend::GlBackend(App& app) : app_(app) {
   const bool realClock = dynamic_cast<RealClock*>(&app.clock()) != nullptr;
   paced_ = realClock;  // until vsync is known to pace the swaps
+  chooseVideoDriver();
   SDL_SetMainReady();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("no video: ") + SDL_GetError();
@@ -89,15 +141,15 @@ GlBackend::GlBackend(App& app) : app_(app) {
   }
   paced_ = realClock && !vsync_;
 
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(win(window_), &w, &h);
-  screen.setWindowSize(w, h);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // the X server's configure events
+  readWindowSize();
   float ddpi = 0;
   screen.setDpi(SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(win(window_)), &ddpi, nullptr, nullptr) == 0 ? ddpi : 0.0f);
   screen.setHasPixels(true);
   // The input asks for the events at the start of its own step, so they count this frame.
   if (app.findService<Input>()) {
     Input::setEventPump([this] { pumpEvents(); });
+    useSdlClipboard(true);
     pumpRegistered_ = true;
   }
   ok_ = true;
@@ -109,6 +161,7 @@ void GlBackend::close() {
   if (auto* s = app_.findService<Screen>()) s->setHasPixels(false);
   if (pumpRegistered_) {
     Input::setEventPump(nullptr);  // the input was made before us, so it is still there
+    useSdlClipboard(false);
     pumpRegistered_ = false;
   }
   if (renderer_) {
@@ -130,16 +183,20 @@ void GlBackend::onQuit() {
   if (error_.empty()) error_ = "closed";
 }
 
-int GlBackend::windowWidth() const {
+int GlBackend::windowWidth() const { return window_ ? width_ : 0; }
+int GlBackend::windowHeight() const { return window_ ? height_ : 0; }
+
+void GlBackend::readWindowSize() {
   int w = 0, h = 0;
-  if (window_) SDL_GL_GetDrawableSize(win(window_), &w, &h);
-  return w;
+  drawableSize(win(window_), w, h);
+  setWindowSize(w, h);
 }
 
-int GlBackend::windowHeight() const {
-  int w = 0, h = 0;
-  if (window_) SDL_GL_GetDrawableSize(win(window_), &w, &h);
-  return h;
+void GlBackend::setWindowSize(int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  width_ = w;
+  height_ = h;
+  Screen::get().setWindowSize(w, h);
 }
 
 void GlBackend::setFullscreen(bool fullscreen) {
@@ -149,9 +206,8 @@ void GlBackend::setFullscreen(bool fullscreen) {
     return;
   }
   fullscreen_ = fullscreen;
-  Screen& screen = Screen::get();
-  screen.setFullscreen(fullscreen);
-  screen.setWindowSize(windowWidth(), windowHeight());
+  Screen::get().setFullscreen(fullscreen);
+  readWindowSize();
 }
 
 void GlBackend::updatePause() {
@@ -169,7 +225,7 @@ void GlBackend::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          Screen::get().setWindowSize(windowWidth(), windowHeight());
+          readWindowSize();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           if (!focused_) {
@@ -201,6 +257,11 @@ void GlBackend::handle(const SDL_Event& e) {
           break;
       }
       return;
+    case SDL_SYSWMEVENT: {
+      int w = 0, h = 0;
+      if (x11Configured(win(window_), e, w, h)) setWindowSize(w, h);
+      return;
+    }
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) setFullscreen(!fullscreen_);
       break;

@@ -35,6 +35,7 @@ class GlBackend final : public Service {
 
   // Whether there is a display to open a window on: DISPLAY or WAYLAND_DISPLAY is set and SDL
   // reaches it (SDL_VIDEODRIVER, when set, is taken as the user's choice, even "offscreen").
+  // Only the kind of display the environment names is tried, so a dead one fails quietly.
   static bool displayAvailable();
 
   // False when the window or its GL context could not be made (see error()); the app then
@@ -52,7 +53,8 @@ class GlBackend final : public Service {
 
   bool fullscreen() const { return fullscreen_; }
   void setFullscreen(bool fullscreen);
-  // The window's size in pixels (its drawable area).
+  // The window's size in pixels (its drawable area), as the display server has it: read after
+  // a full-screen switch and at every size event, so the picture always fills the window.
   int windowWidth() const;
   int windowHeight() const;
   bool vsync() const { return vsync_; }
@@ -68,6 +70,8 @@ class GlBackend final : public Service {
 
  private:
   void handle(const SDL_Event& e);
+  void readWindowSize();
+  void setWindowSize(int w, int h);
   void updatePause();
   void close();
 
@@ -83,6 +87,7 @@ class GlBackend final : public Service {
   bool paced_ = false;
   double nextFrame_ = 0.0;
   bool fullscreen_ = false;
+  int width_ = 0, height_ = 0;
   bool focused_ = true;
   bool minimized_ = false;
   bool paused_ = false;

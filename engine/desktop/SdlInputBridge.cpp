@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 
 #include "engine/core/App.hpp"
 #include "engine/input/Input.hpp"
@@ -56,8 +57,17 @@ void forwardSdlInputEvent(const SDL_Event& e, const SdlWindowSize& size) {
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (e.key.repeat) return;
+      if (e.key.repeat) {
+        // A held backspace or return repeats in typed text; keys themselves do not repeat.
+        const auto k = mapKey(e.key.keysym.sym);
+        if (k == Key::Backspace) Input::feedText("\b");
+        if (k == Key::Return) Input::feedText("\n");
+        return;
+      }
       if (auto k = mapKey(e.key.keysym.sym)) Input::feedKey(*k, e.type == SDL_KEYDOWN);
+      return;
+    case SDL_TEXTINPUT:
+      Input::feedText(e.text.text);
       return;
     // Mouse events SDL makes up from touches are left out: the touches come on their own.
     case SDL_MOUSEMOTION:
@@ -89,6 +99,23 @@ void forwardSdlInputEvent(const SDL_Event& e, const SdlWindowSize& size) {
     default:
       return;
   }
+}
+
+void useSdlClipboard(bool on) {
+  if (!on) {
+    Input::setClipboardBackend(nullptr, nullptr);
+    return;
+  }
+  Input::setClipboardBackend(
+      [] {
+        std::string text;
+        if (char* t = SDL_GetClipboardText()) {
+          text = t;
+          SDL_free(t);
+        }
+        return text;
+      },
+      [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }
 
 }  // namespace engine

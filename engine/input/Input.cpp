@@ -13,7 +13,7 @@ constexpr long long kMouseFinger = -1;
 }
 
 struct Input::Event {
-  enum Kind { KeyEv, MouseMove, MouseButton, Wheel, TouchEv, Accel } kind = KeyEv;
+  enum Kind { KeyEv, MouseMove, MouseButton, Wheel, TouchEv, Accel, Text } kind = KeyEv;
   int code = 0;
   bool down = false;
   bool screen = false;  // position already in screen pixels
@@ -21,6 +21,7 @@ struct Input::Event {
   long long finger = 0;
   Vec3 v{0, 0, 0};
   float amount = 0;
+  std::string text;
 };
 
 Input::Input(App& app) : app_(app), gestures_(std::make_unique<TouchGestures>()) {}
@@ -95,6 +96,55 @@ Vec3 Input::acceleration() { return get().acceleration_; }
 void Input::setAcceleration(const Vec3& a) { get().acceleration_ = a; }
 TouchGestures& Input::gestures() { return *get().gestures_; }
 
+// ---- axes ----
+
+namespace {
+constexpr std::string_view kHorizontal = "Horizontal";
+}
+
+float Input::horizontalRaw() const {
+  auto held = [&](Key k) { return keys_.down[size_t(k)]; };
+  return float(int(held(Key::RightArrow) || held(Key::D)) - int(held(Key::LeftArrow) || held(Key::A)));
+}
+
+float Input::axisRaw(std::string_view name) { return name == kHorizontal ? get().horizontalRaw() : 0.0f; }
+
+float Input::axis(std::string_view name) { return name == kHorizontal ? get().horizontal_ : 0.0f; }
+
+void Input::updateAxes() {
+  const float target = horizontalRaw();
+  const AxisSmoothing& s = horizontalSmoothing;
+  if (target == 0) {
+    horizontal_ = moveTowards(horizontal_, 0.0f, s.gravity * frameDelta_);
+    return;
+  }
+  if (s.snap && horizontal_ * target < 0) horizontal_ = 0;
+  horizontal_ = moveTowards(horizontal_, target, s.sensitivity * frameDelta_);
+}
+
+// ---- typed text and the clipboard ----
+
+const std::string& Input::inputString() { return get().text_; }
+
+std::string Input::clipboard() {
+  const Input& in = get();
+  return in.clipboardGet_ ? in.clipboardGet_() : in.clipboard_;
+}
+
+void Input::setClipboard(const std::string& text) {
+  Input& in = get();
+  if (in.clipboardSet_)
+    in.clipboardSet_(text);
+  else
+    in.clipboard_ = text;
+}
+
+void Input::setClipboardBackend(std::function<std::string()> getText, std::function<void(const std::string&)> setText) {
+  Input& in = get();
+  in.clipboardGet_ = std::move(getText);
+  in.clipboardSet_ = std::move(setText);
+}
+
 // ---- feeding ----
 
 void Input::feedKey(Key key, bool down) { get().queueKey(key, down); }
@@ -140,6 +190,8 @@ void Input::feedAcceleration(const Vec3& a) {
   get().queue_.push_back(e);
 }
 
+void Input::feedText(std::string_view utf8) { get().queueText(utf8); }
+
 void Input::setEventPump(std::function<void()> pump) { get().pump_ = std::move(pump); }
 
 void Input::queueKey(Key key, bool down) {
@@ -182,6 +234,14 @@ void Input::queueTouch(long long fingerKey, Vec2 screenPos, bool down) {
   e.screen = true;
   e.down = down;
   queue_.push_back(e);
+}
+
+void Input::queueText(std::string_view utf8) {
+  if (utf8.empty()) return;
+  Event e;
+  e.kind = Event::Text;
+  e.text.assign(utf8);
+  queue_.push_back(std::move(e));
 }
 
 void Input::play(const InputScript& script) {
@@ -241,6 +301,7 @@ void Input::beginFrame() {
   buttons_.beginFrame();
   if (buttons_.released[0]) leftUpPosition_ = mouse_;
   wheel_ = 0;
+  text_.clear();
   std::erase_if(fingers_, [](const Finger& f) { return f.ended; });
   for (Finger& f : fingers_) {
     f.began = false;
@@ -289,9 +350,12 @@ void Input::fingerUp(long long key) {
 void Input::apply(const Event& e) {
   switch (e.kind) {
     case Event::KeyEv:
-      if (e.down)
+      if (e.down) {
+        const Key k = Key(e.code);
+        if (!keys_.down[size_t(e.code)] && (k == Key::Backspace || k == Key::Return))
+          text_ += k == Key::Backspace ? '\b' : '\n';
         keys_.press(size_t(e.code));
-      else
+      } else
         keys_.release(size_t(e.code));
       break;
     case Event::MouseMove:
@@ -327,6 +391,9 @@ void Input::apply(const Event& e) {
     }
     case Event::Accel:
       acceleration_ = e.v;
+      break;
+    case Event::Text:
+      text_ += e.text;
       break;
   }
 }
@@ -366,6 +433,7 @@ void Input::onInput() {
   batch_.clear();
   buildTouches();
   gestures_->update(touches_, mouse_, wheel_, app_.time().realtimeSinceStartup);
+  updateAxes();
 }
 
 }  // namespace engine

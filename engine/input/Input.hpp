@@ -1,8 +1,8 @@
 #pragma once
 // Keys, the mouse, touches and the accelerometer as the game reads them, one frame at a time.
 //
-// Index: reading (static, the shape game code uses); feeding (the window backend and scripts);
-// the service; frame rules.
+// Index: reading (static, the shape game code uses); axes; typed text and the clipboard; feeding
+// (the window backend and scripts); the service; frame rules.
 //
 // Coordinates are screen pixels with the origin at the top-left corner and y growing downwards,
 // the same space as the immediate-mode GUI and the retained UI. The window feeds window pixels;
@@ -20,9 +20,13 @@
 //   - Touch fingerIds are small numbers handed out in the order fingers go down (0 first) and
 //     reused once a finger has ended.
 //   - After onInput the touch-gesture recogniser runs (TouchGestures) and raises its events.
+//   - Then the axes move towards what their keys ask, by the unscaled frame time (so they
+//     work on paused screens too).
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/App.hpp"
@@ -44,6 +48,15 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
   int tapCount = 1;
   bool fromMouse = false;
+};
+
+// How a keyboard axis follows its keys: towards -1 or +1 at `sensitivity` units a second while
+// one side is held, back to 0 at `gravity` units a second when neither (or both) is; with
+// `snap`, pressing the other side first jumps to 0, so a reversal never lingers on the old side.
+struct AxisSmoothing {
+  float gravity = 3.0f;
+  float sensitivity = 3.0f;
+  bool snap = true;
 };
 
 // The pointer the GUI and the UI follow: the first touch, else the mouse. Both edges in one
@@ -88,6 +101,23 @@ class Input final : public Service {
 
   static TouchGestures& gestures();
 
+  // ---- axes ----
+  // "Horizontal": the left and right arrows, and A and D, from -1 (left) to +1 (right),
+  // smoothed as `horizontalSmoothing` says. Unknown names read 0.
+  static float axis(std::string_view name);
+  // The same without smoothing: -1, 0 or +1.
+  static float axisRaw(std::string_view name);
+  AxisSmoothing horizontalSmoothing;
+
+  // ---- typed text and the clipboard ----
+  // The text typed this frame (UTF-8), in order: the characters, '\b' for each backspace and
+  // '\n' for each return (the keys going down, and their repeats while held, add these).
+  static const std::string& inputString();
+  // The system clipboard on a desktop (the window installs it); a plain text otherwise.
+  static std::string clipboard();
+  static void setClipboard(const std::string& text);
+  static void setClipboardBackend(std::function<std::string()> get, std::function<void(const std::string&)> set);
+
   // ---- feeding (window backend; any time, applied at the next onInput) ----
   static void feedKey(Key key, bool down);
   static void feedMouseMove(float x, float y);             // window pixels
@@ -97,6 +127,8 @@ class Input final : public Service {
   // A real finger: `fingerKey` is the platform's own id for it (any number).
   static void feedTouch(long long fingerKey, float x, float y, bool down);
   static void feedAcceleration(const Vec3& a);
+  // Typed characters (UTF-8; '\b' and '\n' as in inputString()).
+  static void feedText(std::string_view utf8);
   // Called at the start of every onInput, before the queue is applied (the window pumps here).
   static void setEventPump(std::function<void()> pump);
 
@@ -105,6 +137,7 @@ class Input final : public Service {
   void queueMouse(Vec2 screenPos, bool moveOnly, int button = 0, bool down = false);
   void queueWheel(float notches);
   void queueTouch(long long fingerKey, Vec2 screenPos, bool down);
+  void queueText(std::string_view utf8);
 
   // Plays a script: its frame 0 is the next frame step's input.
   void play(const InputScript& script);
@@ -150,6 +183,8 @@ class Input final : public Service {
   Finger* finger(long long key);
   Vec2 toScreen(Vec2 windowPos) const;
   void buildTouches();
+  void updateAxes();
+  float horizontalRaw() const;
 
   App& app_;
   std::vector<Event> queue_;
@@ -167,6 +202,11 @@ class Input final : public Service {
   std::unique_ptr<InputScript> script_;
   int scriptFrame_ = 0;
   std::unique_ptr<TouchGestures> gestures_;
+  float horizontal_ = 0;
+  std::string text_;
+  std::string clipboard_;
+  std::function<std::string()> clipboardGet_;
+  std::function<void(const std::string&)> clipboardSet_;
 };
 
 }  // namespace engine

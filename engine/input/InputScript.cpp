@@ -86,6 +86,13 @@ InputScript& InputScript::accelerate(int frame, Vec3 a) {
   return *this;
 }
 
+InputScript& InputScript::type(int frame, std::string text) {
+  Action a{frame, Kind::Text};
+  a.text = std::move(text);
+  add(std::move(a));
+  return *this;
+}
+
 void InputScript::feed(int frame, Input& input) const {
   auto first = std::lower_bound(actions_.begin(), actions_.end(), frame,
                                 [](const Action& x, int f) { return x.frame < f; });
@@ -103,6 +110,7 @@ void InputScript::feed(int frame, Input& input) const {
       case Kind::TouchUp: input.queueTouch(a.finger, p, false); break;
       case Kind::Wheel: input.queueWheel(a.value.x); break;
       case Kind::Accel: Input::setAcceleration(a.value); break;
+      case Kind::Text: input.queueText(a.text); break;
     }
   }
 }

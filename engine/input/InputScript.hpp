@@ -51,6 +51,9 @@ class InputScript {
   InputScript& pinch(int frame, Vec2 centre, float fromDistance, float toDistance, int frames);
   InputScript& wheel(int frame, float notches);
   InputScript& accelerate(int frame, Vec3 acceleration);
+  // Characters typed at `frame` (UTF-8; '\b' erases one backwards, '\n' is a return), as the
+  // keyboard's text input delivers them.
+  InputScript& type(int frame, std::string text);
 
   // One past the last frame with an action.
   int length() const { return length_; }
@@ -65,13 +68,14 @@ class InputScript {
   static std::optional<InputScript> parse(std::string_view text, std::string* error = nullptr);
 
  private:
-  enum class Kind { KeyDown, KeyUp, Move, Down, Up, TouchDown, TouchMove, TouchUp, Wheel, Accel };
+  enum class Kind { KeyDown, KeyUp, Move, Down, Up, TouchDown, TouchMove, TouchUp, Wheel, Accel, Text };
   struct Action {
     int frame;
     Kind kind;
     Key key = Key::None;
     Vec3 value{0, 0, 0};
     long long finger = 0;
+    std::string text = {};
   };
   void add(Action a);
   std::vector<Action> actions_;  // sorted by frame, stable

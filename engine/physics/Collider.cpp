@@ -96,11 +96,22 @@ bool Collider::raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hi
   const float len = glm::length(direction);
   if (!(len > 1e-12f)) return false;
   const Vec3 dir = direction / len;
-  const geom::Shape shape = world_ ? shape_ : worldShape();
+  if (world_) return rayHit(shape_, pose_, origin, dir, maxDistance, hit);
+  if (!object()) return false;
+  Mat4 m;
+  Quat r;
+  Vec3 s;
+  std::size_t chain;
+  poseOf(obj(), m, r, s, chain);
+  return rayHit(buildShape(m, r, s), m, origin, dir, maxDistance, hit);
+}
+
+bool Collider::rayHit(const geom::Shape& shape, const Mat4& /*pose*/, const Vec3& origin, const Vec3& dir,
+                      float maxDistance, RaycastHit* out) const {
   geom::RayResult r;
   // Relative to the origin, for precision far from the world's origin.
   if (!geom::raycast(shape.translated(-origin), Vec3(0), dir, maxDistance, &r)) return false;
-  if (hit) *hit = hitAt(shape, r.distance, r.normal, origin + dir * r.distance);
+  if (out) *out = hitAt(shape, r.distance, r.normal, origin + dir * r.distance);
   return true;
 }
 

@@ -64,6 +64,11 @@ class Collider : public Component {
  protected:
   // The shape in the world from the object's world matrix `m`, rotation `r` and lossy scale `s`.
   virtual geom::Shape buildShape(const Mat4& m, const Quat& r, const Vec3& s) const = 0;
+  // A ray from `origin` along unit `dir`, up to `maxDistance`, against this collider placed as
+  // `shape` by the world matrix `pose`; fills `out` (when given) on a hit. The default casts
+  // against the shape; a ray that starts inside it does not hit it.
+  virtual bool rayHit(const geom::Shape& shape, const Mat4& pose, const Vec3& origin, const Vec3& dir,
+                      float maxDistance, RaycastHit* out) const;
   // Texture coordinate of a ray hit on the shape (boxes only).
   virtual Vec2 textureCoordAt(const geom::Shape& /*shape*/, const Vec3& /*point*/, const Vec3& /*normal*/) const {
     return Vec2(0);

@@ -17,8 +17,10 @@
 //                              too) or a character controller. Enter on the first step they
 //                              overlap, Stay on each later step, Exit on the first step they
 //                              no longer do.
-//   onCollisionEnter/Stay/Exit the same for two solid colliders when one belongs to a
-//                              non-kinematic rigid body.
+//   onCollisionEnter/Stay/Exit the same for two solid colliders when one belongs to a rigid
+//                              body, kinematic too (a kinematic runner meets a kinematic car
+//                              and a static wall; a character controller alone gets only
+//                              onControllerColliderHit from the solids it runs into).
 //   onControllerColliderHit    during CharacterController::move, once per solid collider the
 //                              move touched, on the moving controller's object, before move
 //                              returns.

@@ -82,7 +82,8 @@ struct RaycastHit {
   float distance = 0;    // along the cast from its origin
   Collider* collider = nullptr;
   // On box colliders: the position across the face that was hit, each of u, v from 0 to 1
-  // (see BoxCollider for the face layout); (0, 0) on other shapes.
+  // (see BoxCollider for the face layout); on mesh colliders hit by a ray: the mesh's texture
+  // coordinate there (see MeshCollider); (0, 0) on other shapes.
   Vec2 textureCoord{0};
 
   Rigidbody* rigidbody() const;

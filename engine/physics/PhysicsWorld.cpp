@@ -618,9 +618,9 @@ void PhysicsWorld::findPairs() {
         if (geom::overlaps(c->shape_, o->shape_, 0)) tracker_.found(c, o, PairKind::Trigger, PairContact{});
         continue;
       }
-      const bool dynamicC = c->body_ && !c->body_->isKinematic_;
-      const bool dynamicO = o->body_ && !o->body_->isKinematic_;
-      if (!dynamicC && !dynamicO) continue;
+      // Solids report when one side is a rigid body, kinematic ones too: a runner and the
+      // traffic both move by their transforms and still have to see each other.
+      if (!c->body_ && !o->body_) continue;
       if (!geom::overlaps(c->shape_, o->shape_, contactOffset_)) continue;
       PairContact pc;  // its points are made when a listener asks for them
       pc.relativeVelocity = colliderVelocity(c, c->shape_.center) - colliderVelocity(o, o->shape_.center);
@@ -703,20 +703,20 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
   if (!(len > 1e-12f) || !(maxDistance >= 0)) return false;
   const Vec3 dir = direction / len;
   float best = maxDistance;
-  Collider* found = nullptr;
-  geom::RayResult result;
+  bool found = false;
+  RaycastHit result;
   walkCast(origin, dir, maxDistance, 0.0f, [&](Collider* c) {
     if (!acceptForQuery(c, layerMask, q)) return found ? best : kInfinity;
-    geom::RayResult r;
-    if (geom::raycast(c->shape_.translated(-origin), Vec3(0), dir, best, &r) && (!found || r.distance < best)) {
+    RaycastHit r;
+    if (c->rayHit(c->shape_, c->pose_, origin, dir, best, &r) && (!found || r.distance < best)) {
       best = r.distance;
-      found = c;
+      found = true;
       result = r;
     }
     return found ? best : kInfinity;
   });
   if (!found) return false;
-  if (hit) *hit = found->hitAt(found->shape_, result.distance, result.normal, origin + dir * result.distance);
+  if (hit) *hit = result;
   return true;
 }
 
@@ -728,9 +728,9 @@ void PhysicsWorld::rayHits(const Vec3& origin, const Vec3& direction, float maxD
   if (!(len > 1e-12f) || !(maxDistance >= 0)) return;
   const Vec3 dir = direction / len;
   walkCast(origin, dir, maxDistance, 0.0f, [&](Collider* c) {
-    geom::RayResult r;
-    if (acceptForQuery(c, layerMask, q) && geom::raycast(c->shape_.translated(-origin), Vec3(0), dir, maxDistance, &r))
-      out.push_back(c->hitAt(c->shape_, r.distance, r.normal, origin + dir * r.distance));
+    RaycastHit r;
+    if (acceptForQuery(c, layerMask, q) && c->rayHit(c->shape_, c->pose_, origin, dir, maxDistance, &r))
+      out.push_back(r);
     return kInfinity;
   });
   sortHits(out);

@@ -12,41 +12,12 @@
 #include "engine/platform/DateTime.hpp"
 #include "engine/platform/Environment.hpp"
 #include "engine/platform/Files.hpp"
+#include "engine/platform/Utf8.hpp"
 
 namespace fs = std::filesystem;
 
 namespace engine {
 namespace {
-
-// Length of the valid UTF-8 sequence at the start of `text`, or 0 when it is not valid
-// (overlong forms, surrogates and code points above U+10FFFF are not).
-std::size_t utf8Sequence(std::string_view text) {
-  const auto b0 = static_cast<unsigned char>(text[0]);
-  if (b0 < 0x80) return 1;
-  std::size_t length;
-  std::uint32_t cp;
-  if (b0 >= 0xc2 && b0 <= 0xdf) {
-    length = 2;
-    cp = b0 & 0x1f;
-  } else if (b0 >= 0xe0 && b0 <= 0xef) {
-    length = 3;
-    cp = b0 & 0x0f;
-  } else if (b0 >= 0xf0 && b0 <= 0xf4) {
-    length = 4;
-    cp = b0 & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if ((b & 0xc0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3f);
-  }
-  if ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10ffff))) return 0;
-  if (cp >= 0xd800 && cp <= 0xdfff) return 0;
-  return length;
-}
 
 bool appendLine(const fs::path& file, const std::string& line) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -84,7 +55,7 @@ Analytics::Analytics(fs::path logFile) : logFile_(std::move(logFile)) {}
 std::string Analytics::jsonString(std::string_view text) {
   std::string out = "\"";
   while (!text.empty()) {
-    const std::size_t length = utf8Sequence(text);
+    const std::size_t length = utf8SequenceLength(text);
     if (length == 0) {
       out += "\xef\xbf\xbd";  // U+FFFD
       text.remove_prefix(1);

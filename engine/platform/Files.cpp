@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 
 #include "engine/core/Log.hpp"
 
@@ -30,12 +31,22 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
-// Makes a new empty file with a random name in `folder` (mkstemp); -1 on failure.
-int makeUniqueFile(const fs::path& folder, std::string_view prefix, std::string& pathOut) {
-  std::string pattern = (folder / (std::string(prefix) + "XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd >= 0) pathOut = pattern;
-  return fd;
+// Makes a new empty file with a random name in `folder`, with `mode` less the umask (as
+// mkstemp does, but with a mode of our choice); -1 on failure.
+int makeUniqueFile(const fs::path& folder, std::string_view prefix, std::string& pathOut, mode_t mode = 0600) {
+  static std::mt19937_64 names{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[17];
+    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(names()));
+    std::string candidate = (folder / (std::string(prefix) + suffix)).string();
+    const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      pathOut = std::move(candidate);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
 }
 
 void syncFolder(const fs::path& folder) {
@@ -182,12 +193,12 @@ std::optional<std::string> Files::readText(const fs::path& file, std::size_t max
   return std::string(bytes->begin(), bytes->end());
 }
 
-bool Files::writeBytes(const fs::path& file, std::span<const std::uint8_t> bytes) {
+bool Files::writeBytes(const fs::path& file, std::span<const std::uint8_t> bytes, FileAccess access) {
   fs::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   if (file.filename().empty()) return false;
   std::string temp;
-  const int fd = makeUniqueFile(folder, kTempPrefix, temp);
+  const int fd = makeUniqueFile(folder, kTempPrefix, temp, access == FileAccess::Shared ? 0666 : 0600);
   if (fd < 0) return false;
   bool ok = writeAll(fd, bytes.data(), bytes.size());
   ok = ok && ::fsync(fd) == 0;

@@ -24,6 +24,10 @@
 
 namespace engine {
 
+// Who may read a file the game writes: the user alone (0600), or, like the files a user's
+// programs usually make, everyone the umask allows (0666 less the umask, most often 0644).
+enum class FileAccess { Private, Shared };
+
 // Longest file name accepted from outside, in bytes.
 inline constexpr std::size_t kMaxPlainFileNameBytes = 128;
 
@@ -76,8 +80,9 @@ class Files final : public Service {
                                              std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
   // Writes the whole file atomically: into a temporary file in the same folder, flushed to
   // disk, then renamed over the target. On failure the target is unchanged and no temporary
-  // file is left. The folder must exist.
-  static bool writeBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+  // file is left. The folder must exist. The file is the user's alone unless it is Shared.
+  static bool writeBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                         FileAccess access = FileAccess::Private);
   static bool writeText(const std::filesystem::path& file, std::string_view text);
   // Deletes a file (not a folder); true when it no longer exists afterwards.
   static bool remove(const std::filesystem::path& file);

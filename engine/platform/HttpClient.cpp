@@ -110,7 +110,7 @@ bool isTlsFailure(CURLcode code) {
 
 }  // namespace
 
-HttpClient::HttpClient(App& app) : HttpClient(HttpClientOptions{}, [&app] { return app.time().realtimeSinceStartup; }) {
+HttpClient::HttpClient(App& app) : HttpClient(HttpClientOptions{}) {
   HttpClientOptions& o = options_;
   o.connectTimeout = settingSeconds(app, "http.connectTimeout", o.connectTimeout);
   o.timeout = settingSeconds(app, "http.timeout", o.timeout);
@@ -121,7 +121,8 @@ HttpClient::HttpClient(App& app) : HttpClient(HttpClientOptions{}, [&app] { retu
   o.hostMappings = parseHostMappings(app.setting("http.resolve"));
   o.extraCaFile = app.setting("http.caFile");
   o.noProxy = app.setting("http.noProxy");
-  setPollWaitMs(int(settingLong(app, "http.testPollWaitMs", 0)));
+  const bool manualClock = dynamic_cast<const RealClock*>(&app.clock()) == nullptr;
+  if (manualClock) o.holdFrameSeconds = std::max(0.0, settingSeconds(app, "http.manualClockWait", 5.0));
 }
 
 HttpClient::HttpClient(HttpClientOptions options, std::function<double()> now)
@@ -194,6 +195,7 @@ std::shared_ptr<HttpRequest> HttpClient::start(HttpRequest::Method method, const
   request->timeout_ = options.timeout > 0 ? options.timeout : options_.timeout;
   request->maxReplyBytes_ = options_.maxReplyBytes;
   request->startTime_ = request->lowSpeedWindowStart_ = now_();
+  request->holdStepsUntil_ = wallSeconds() + options_.holdFrameSeconds;
   // libcurl reads the address only up to a NUL: "https://a.example\0.b.example" would go to
   // a.example. Such an address is as malformed as one with a line break.
   if (url.find('\0') != std::string::npos) {
@@ -225,8 +227,8 @@ bool HttpClient::configure(HttpRequest& request) {
   }
   if (!easy) return false;
   request.easy_ = easy;
-  // libcurl's wall-clock limits only back up the app-clock ones of step(), so they sit well
-  // behind them: twice the length plus a second.
+  // libcurl's own limits only back up the ones of step(), so they sit well behind them: twice
+  // the length plus a second.
   auto backstop = [](double seconds) { return seconds > 0 ? 2.0 * seconds + 1.0 : 0.0; };
   auto ms = [](double seconds) { return seconds > 0 ? long(std::ceil(seconds * 1000.0)) : 0L; };
   bool ok = true;
@@ -364,6 +366,25 @@ int HttpClient::onConnected(void* user, char*, char*, int, int) {
 }
 
 void HttpClient::step() {
+  if (waitCheck_ && options_.holdFrameSeconds > 0)
+    for (const auto& request : running_)
+      if (!request->done()) waitCheck_(request);
+  advance(options_.pollWaitMs);
+  // Waits on the sockets in short slices, so that the time-outs are applied on time.
+  while (holdsTheStep()) advance(kMaxPollWaitMs);
+}
+
+bool HttpClient::holdsTheStep() const {
+  if (options_.holdFrameSeconds <= 0 || !multi_) return false;
+  const double now = wallSeconds();
+  return std::any_of(running_.begin(), running_.end(), [&](const std::shared_ptr<HttpRequest>& request) {
+    return !request->done() && now < request->holdStepsUntil_ && (!waitCheck_ || waitCheck_(request));
+  });
+}
+
+void HttpClient::setClock(std::function<double()> now) { now_ = now ? std::move(now) : std::function<double()>(wallSeconds); }
+
+void HttpClient::advance(int pollWaitMs) {
   // Cancelled requests let go of their transfer first, so no callback writes into them.
   std::erase_if(running_, [this](const std::shared_ptr<HttpRequest>& request) {
     if (!request->cancelled()) return false;
@@ -373,7 +394,7 @@ void HttpClient::step() {
   if (running_.empty() || !multi_) return;
   auto* multi = static_cast<CURLM*>(multi_);
 
-  if (options_.pollWaitMs > 0) curl_multi_poll(multi, nullptr, 0, options_.pollWaitMs, nullptr);
+  if (pollWaitMs > 0) curl_multi_poll(multi, nullptr, 0, pollWaitMs, nullptr);
   int stillRunning = 0;
   curl_multi_perform(multi, &stillRunning);
 

@@ -10,10 +10,17 @@
 // certificate and host-name verification are always on; replies are capped (8 MiB by
 // default); a transfer that stalls below a minimum speed is dropped.
 //
-// Time-outs (connect, total, low speed) are measured on the app's clock
-// (App::time().realtimeSinceStartup; a manual clock in tests) at every step. libcurl's own
-// wall-clock time-outs back them up at twice the length plus a second, for a clock that
-// stands still.
+// Time-outs (connect, total, low speed) are measured in real time at every step, whatever
+// clock the app runs on: a manual clock may pass 600 frames in a few hundredths of a second,
+// and a transfer must not be given up for that. libcurl's own time-outs back them up at twice
+// the length plus a second, for a standalone client whose injected clock stands still.
+//
+// With a manual clock (tests, runs with a fixed frame time) the frame step waits, in real
+// time, for the transfers in flight: each step returns once every transfer has finished,
+// failed or timed out, so a reply becomes visible in the same frame of every replay. The wait
+// is bounded: a transfer holds the frames for at most "http.manualClockWait" seconds of real
+// time after its start; one that takes longer (a silent server) then runs on frame by frame
+// as with the real clock.
 //
 // App settings read when the service is made:
 //   "http.connectTimeout", "http.timeout"     default time-outs in seconds (15, 60)
@@ -23,9 +30,8 @@
 //                       made-up host name reaches a test server
 //   "http.caFile"       a PEM file of extra trusted CA certificates, added to the system's
 //   "http.noProxy"      libcurl's no-proxy list ("*": never use a proxy)
-//   "http.testPollWaitMs"  tests only: each step first waits up to this many milliseconds
-//                       (at most 10) for socket activity, so a loopback reply arrives within
-//                       a few frames of a manual clock
+//   "http.manualClockWait"  seconds a transfer may hold the frames of a manual clock (5; 0:
+//                       no waiting); ignored with the real clock
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -48,6 +54,7 @@ struct HttpClientOptions {
   std::string extraCaFile;                // extra trusted CA certificates (PEM)
   std::string noProxy;                    // libcurl's no-proxy list; empty: the environment's
   int pollWaitMs = 0;                     // tests only; clamped to [0, kMaxPollWaitMs]
+  double holdFrameSeconds = 0.0;          // how long a transfer may hold a step (real seconds)
   std::string userAgent = "WhiskerDash/1.0";
 };
 
@@ -61,10 +68,11 @@ class HttpClient final : public Service {
  public:
   static constexpr int kMaxPollWaitMs = 10;
 
-  // The app's service: options from the app's settings, time from the app's clock.
+  // The app's service: options from the app's settings, time-outs in real time, and steps
+  // that hold the frame while the app's clock is a manual one.
   explicit HttpClient(App& app);
-  // Without an app (tools, benchmarks): `now` gives seconds on any steady clock; empty means
-  // the wall clock.
+  // Without an app (tools, benchmarks, tests): `now` gives seconds on any steady clock; empty
+  // means the wall clock.
   explicit HttpClient(HttpClientOptions options, std::function<double()> now = {});
   ~HttpClient() override;
   HttpClient(const HttpClient&) = delete;
@@ -77,8 +85,9 @@ class HttpClient final : public Service {
   std::shared_ptr<HttpRequest> post(const std::string& url, const HttpForm& form,
                                     HttpRequestOptions options = {});
 
-  // Moves every running request forward once: waits for socket activity when a poll wait is
-  // set, lets libcurl read and write, finishes what completed, then applies the time-outs.
+  // Moves every running request forward: waits for socket activity when a poll wait is set,
+  // lets libcurl read and write, finishes what completed, then applies the time-outs. With a
+  // hold time, repeats that until no transfer younger than the hold time is left running.
   void step();
   // Called once per frame by the frame step, before routines run.
   void onBeforeRoutines() override { step(); }
@@ -88,6 +97,15 @@ class HttpClient final : public Service {
   void clearHostMappings();
   void setExtraCaFile(const std::string& path);
   void setPollWaitMs(int ms);
+  // Measures the time-outs of requests on `now` (seconds on any steady clock; empty: the wall
+  // clock again), for a test that lets a silent server time out without waiting for it. How
+  // long a transfer holds the steps stays in real time.
+  void setClock(std::function<double()> now);
+  // Tests: tells whether a held step still waits for a request (a test server that stalls on
+  // purpose says no once the request is there). Asked for every running request at the start
+  // of each step, in the order they were started, and while a step waits.
+  using WaitCheck = std::function<bool(const std::shared_ptr<HttpRequest>&)>;
+  void setWaitCheck(WaitCheck worthWaitingFor) { waitCheck_ = std::move(worthWaitingFor); }
 
   // Requests started and not yet finished (cancelled ones until the next step).
   size_t runningCount() const { return running_.size(); }
@@ -102,6 +120,8 @@ class HttpClient final : public Service {
   bool configure(HttpRequest& request);
   void finishTransfer(HttpRequest& request, int curlCode);
   void drop(HttpRequest& request);
+  void advance(int pollWaitMs);
+  bool holdsTheStep() const;
   void applyTimeouts(double now);
   const std::string& caBundle();
 
@@ -112,6 +132,7 @@ class HttpClient final : public Service {
 
   HttpClientOptions options_;
   std::function<double()> now_;
+  WaitCheck waitCheck_;
   void* multi_ = nullptr;  // CURLM*
   std::vector<std::shared_ptr<HttpRequest>> running_;
   std::vector<void*> idleHandles_;            // CURL*, reset and ready for the next request

@@ -94,6 +94,7 @@ class HttpRequest {
   bool tooLarge_ = false;
   bool connected_ = false;
   double startTime_ = 0.0;
+  double holdStepsUntil_ = 0.0;  // wall-clock seconds; the steps wait for it until then
   double connectTimeout_ = 0.0;
   double timeout_ = 0.0;
   double lowSpeedWindowStart_ = 0.0;

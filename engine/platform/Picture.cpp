@@ -375,7 +375,7 @@ bool savePng(const std::filesystem::path& file, int width, int height, std::span
              bool topRowFirst) {
   const auto bytes = encodePng(width, height, rgba, topRowFirst);
   if (bytes.empty()) return false;
-  return Files::writeBytes(file, bytes);
+  return Files::writeBytes(file, bytes, FileAccess::Shared);  // a picture for the user to pass on
 }
 
 }  // namespace engine

@@ -47,8 +47,9 @@ std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::
 std::vector<std::uint8_t> encodeJpeg(int width, int height, std::span<const std::uint8_t> rgba, bool topRowFirst,
                                      int quality = 90);
 
-// Writes the buffer as a PNG file, atomically (temporary file, then rename). Returns false
-// on any failure, leaving no partial file.
+// Writes the buffer as a PNG file, atomically (temporary file, then rename), readable as the
+// umask allows (usually 0644) like any file the user saves. Returns false on any failure,
+// leaving no partial file.
 bool savePng(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgba,
              bool topRowFirst);
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
@@ -43,6 +44,9 @@ bool sameValue(const T& a, const T& b) {
   if constexpr (std::is_same_v<T, float>) return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
   else return a == b;
 }
+
+// The game's name for messages to the player.
+std::string appName() { return App::exists() ? App::current().config().appName : AppConfig{}.appName; }
 
 bool isCorruptCode(int rc) {
   const int primary = rc & 0xff;
@@ -148,7 +152,9 @@ struct Prefs::Impl {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     auto fail = [&](int code, const std::string& what) {
-      why = what + ": " + dbError();
+      // Busy past the time-out: another copy of the game holds the store.
+      const bool busy = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+      why = busy ? "another " + appName() + " is running with this data folder" : what + ": " + dbError();
       close();
       values.clear();
       return isCorruptCode(code) ? OpenResult::Corrupt : OpenResult::Failed;
@@ -160,12 +166,22 @@ struct Prefs::Impl {
     // is kept exactly as it was found.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // The check reads every page, so a damaged or foreign file shows up here and not later.
+    // The full check reads every page and matches every row against the key index, so a
+    // damaged or foreign file shows up here and not later (the store is small: this is quick).
     std::string check;
-    rc = queryText("PRAGMA quick_check(1)", check);
+    rc = queryText("PRAGMA integrity_check(1)", check);
     if (rc != SQLITE_OK) return fail(rc, "cannot read");
     if (check != "ok") {
       why = "damaged: " + check;
+      close();
+      return OpenResult::Corrupt;
+    }
+    // A `prefs` table laid out otherwise cannot hold our values: as bad as a damaged file.
+    std::string otherLayout;
+    rc = checkLayout(otherLayout);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read");
+    if (!otherLayout.empty()) {
+      why = otherLayout;
       close();
       return OpenResult::Corrupt;
     }
@@ -198,6 +214,27 @@ struct Prefs::Impl {
       if (rc != SQLITE_OK) return fail(rc, "cannot prepare");
     }
     return OpenResult::Ok;
+  }
+
+  // Names the layout in `other` when the store has a `prefs` table other than ours (columns
+  // key, kind and value in this order, key the primary key). No table at all is fine: it is made.
+  int checkLayout(std::string& other) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &st, nullptr);
+    std::string columns;
+    bool keyIsThePrimaryKey = true;
+    while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      const std::string column = name ? name : "";
+      keyIsThePrimaryKey = keyIsThePrimaryKey && (sqlite3_column_int(st, 1) != 0) == (column == "key");
+      columns += (columns.empty() ? "" : ", ") + column;
+    }
+    const int stepRc = sqlite3_finalize(st);  // the stepping's error, if any
+    if (rc == SQLITE_OK) rc = stepRc;
+    if (rc != SQLITE_OK) return rc;
+    if (!columns.empty() && (columns != "key, kind, value" || !keyIsThePrimaryKey))
+      other = "a prefs table of another layout (" + columns + ")";
+    return SQLITE_OK;
   }
 
   int load() {
@@ -266,12 +303,16 @@ struct Prefs::Impl {
   void open() {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    // A new store is the player's alone; SQLite gives its log files the store's mode.
+    if (const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
 
     std::string why;
     OpenResult result = OpenResult::Corrupt;
     const auto status = std::filesystem::status(file, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
       why = "not a file";
+    } else if (!std::filesystem::exists(status) && !nameFree(file)) {
+      why = "a link to nothing";  // SQLite would follow it, and fail or write elsewhere
     } else {
       result = tryOpen(why);
     }

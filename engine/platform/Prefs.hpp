@@ -5,10 +5,12 @@
 // half-written store. Backed by SQLite (WAL) in the app's data folder.
 //
 // Each key holds one type: the last set wins, and a get of another type returns the fallback.
-// A damaged store (or a folder in its place) is moved aside to "<file>.corrupt-<n>", never
-// replacing an earlier one, and the app starts empty with a warning in the log. A store that
-// cannot be opened for any other reason (no permission, locked, no space) is left untouched and
-// the app keeps its preferences in memory only, with a warning.
+// A damaged store (SQLite's full integrity check runs at open), a `prefs` table of another
+// layout, or a folder or a dangling link in the store's place is moved aside to
+// "<file>.corrupt-<n>", never replacing an earlier one, and the app starts empty with a
+// warning in the log. A store that cannot be opened for any other reason (no permission,
+// locked, no space) is left untouched and the app keeps its preferences in memory only, with a
+// warning.
 #include <cstdint>
 #include <filesystem>
 #include <map>

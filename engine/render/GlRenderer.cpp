@@ -1,5 +1,5 @@
 // Index: shaders; GPU caches (meshes, textures); targets; cameras (sky, meshes, particles);
-// the 2D pass; present and read-back.
+// image effects; the 2D pass; present and read-back.
 #include "engine/render/GlRenderer.hpp"
 
 #include <epoxy/gl.h>
@@ -10,12 +10,17 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/render/Antialiasing.hpp"
+#include "engine/render/Blur.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Frustum.hpp"
+#include "engine/render/ImageEffect.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/MotionBlur.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderRegistry.hpp"
 #include "engine/render/RenderSettings.hpp"
@@ -106,13 +111,85 @@ in vec2 vNdc;
 uniform mat4 uInvViewProj;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
+uniform vec3 uTint;  // the sky material's, as RenderSettings::skyColor applies it
 out vec4 fragColor;
 void main() {
   vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
   vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
   vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
   float up = clamp(dir.y, 0.0, 1.0);
-  fragColor = vec4(mix(uHorizon, uTop, pow(up, 0.7)), 1.0);
+  fragColor = vec4(clamp(mix(uHorizon, uTop, pow(up, 0.7)) * uTint, 0.0, 1.0), 1.0);
+}
+)";
+
+// Image effects: one full-screen triangle reading the picture so far (uSrc).
+constexpr const char* kPostVs = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kCopyFs = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSrc;
+out vec4 fragColor;
+void main() { fragColor = texture(uSrc, vUv); }
+)";
+
+// Nine taps along one axis (uStep apart); two passes make a round blur.
+constexpr const char* kBlurFs = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSrc;
+uniform vec2 uStep;
+out vec4 fragColor;
+void main() {
+  const float w[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
+  vec4 c = texture(uSrc, vUv) * w[0];
+  for (int i = 1; i < 5; ++i)
+    c += (texture(uSrc, vUv + uStep * float(i)) + texture(uSrc, vUv - uStep * float(i))) * w[i];
+  fragColor = c;
+}
+)";
+
+// Streaks: sideways by uShift, outwards from the centre by uZoom (both in picture widths).
+constexpr const char* kMotionFs = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSrc;
+uniform vec2 uShift;
+uniform float uZoom;
+out vec4 fragColor;
+void main() {
+  vec2 d = uShift + (vUv - 0.5) * uZoom;
+  vec4 c = vec4(0.0);
+  for (int i = 0; i < 8; ++i) c += texture(uSrc, clamp(vUv + d * (float(i) / 7.0 - 0.5), 0.0, 1.0));
+  fragColor = c / 8.0;
+}
+)";
+
+// Edge smoothing: where the brightness around a pixel differs by more than the threshold,
+// blend with the pixels along the edge (across the brightness gradient).
+constexpr const char* kEdgeFs = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSrc;
+uniform vec2 uTexel;
+uniform float uThreshold;
+out vec4 fragColor;
+float luma(vec2 uv) { return dot(texture(uSrc, uv).rgb, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec4 m = texture(uSrc, vUv);
+  float n = luma(vUv + vec2(0.0, uTexel.y)), s = luma(vUv - vec2(0.0, uTexel.y));
+  float e = luma(vUv + vec2(uTexel.x, 0.0)), w = luma(vUv - vec2(uTexel.x, 0.0));
+  float c = dot(m.rgb, vec3(0.299, 0.587, 0.114));
+  float lo = min(c, min(min(n, s), min(e, w))), hi = max(c, max(max(n, s), max(e, w)));
+  if (hi - lo < uThreshold) { fragColor = m; return; }
+  vec2 along = vec2(s - n, e - w);
+  along = along / max(max(abs(along.x), abs(along.y)), 1e-4) * uTexel;
+  vec4 blend = (texture(uSrc, vUv + along * 0.5) + texture(uSrc, vUv - along * 0.5) +
+                texture(uSrc, vUv + along * 1.5) + texture(uSrc, vUv - along * 1.5)) * 0.25;
+  fragColor = mix(m, blend, 0.5);
 }
 )";
 
@@ -206,21 +283,21 @@ constexpr int kMeshFloats = 12;   // position 3, normal 3, uv 2, colour 4
 }  // namespace
 
 struct GlRenderer::Programs {
-  GLuint mesh = 0, sky = 0, sprite = 0;
+  GLuint mesh = 0, sky = 0, sprite = 0, copy = 0, blur = 0, motion = 0, edge = 0;
   struct {
     GLint model, viewProj, normalMat, uvST, color, tex, lit, vertexColor, blend, lightDir, lightColor, sky, ground,
         fogMode, fogColor, fogParams, camPos;
   } m{};
   struct {
-    GLint invViewProj, top, horizon;
+    GLint invViewProj, top, horizon, tint;
   } s{};
   struct {
     GLint proj, tex, round, flipV;
   } p{};
+  GLint copySrc = -1, blurSrc = -1, blurStep = -1, motionSrc = -1, motionShift = -1, motionZoom = -1, edgeSrc = -1,
+        edgeTexel = -1, edgeThreshold = -1;
   ~Programs() {
-    glDeleteProgram(mesh);
-    glDeleteProgram(sky);
-    glDeleteProgram(sprite);
+    for (GLuint prog : {mesh, sky, sprite, copy, blur, motion, edge}) glDeleteProgram(prog);
   }
 };
 
@@ -247,6 +324,19 @@ struct GlRenderer::GpuTexture {
   ~GpuTexture() { glDeleteTextures(1, &id); }
 };
 
+// The off-screen pictures of a camera with image effects: two colour textures the passes
+// read and write in turn, the first with a depth buffer for drawing the scene.
+struct GlRenderer::EffectTarget {
+  GLuint fbo[2] = {0, 0}, tex[2] = {0, 0}, depth = 0;
+  int width = 0, height = 0;
+  std::int64_t lastUsed = 0;
+  ~EffectTarget() {
+    glDeleteFramebuffers(2, fbo);
+    glDeleteTextures(2, tex);
+    glDeleteRenderbuffers(1, &depth);
+  }
+};
+
 struct GlRenderer::DrawItem {
   GpuMesh* gpu;
   int subMesh;
@@ -259,6 +349,7 @@ struct GlRenderer::DrawItem {
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
+  effectTargets_.clear();
   meshes_.clear();
   textures_.clear();
   programs_.reset();
@@ -275,14 +366,27 @@ bool GlRenderer::init(std::string& error) {
   if (!(p->mesh = linkProgram(kMeshVs, kMeshFs, error))) return false;
   if (!(p->sky = linkProgram(kSkyVs, kSkyFs, error))) return false;
   if (!(p->sprite = linkProgram(kSpriteVs, kSpriteFs, error))) return false;
+  if (!(p->copy = linkProgram(kPostVs, kCopyFs, error))) return false;
+  if (!(p->blur = linkProgram(kPostVs, kBlurFs, error))) return false;
+  if (!(p->motion = linkProgram(kPostVs, kMotionFs, error))) return false;
+  if (!(p->edge = linkProgram(kPostVs, kEdgeFs, error))) return false;
   auto u = [](GLuint prog, const char* name) { return glGetUniformLocation(prog, name); };
   p->m = {u(p->mesh, "uModel"),      u(p->mesh, "uViewProj"),   u(p->mesh, "uNormalMat"), u(p->mesh, "uUvST"),
           u(p->mesh, "uColor"),      u(p->mesh, "uTex"),        u(p->mesh, "uLit"),       u(p->mesh, "uVertexColor"),
           u(p->mesh, "uBlend"),      u(p->mesh, "uLightDir"),   u(p->mesh, "uLightColor"), u(p->mesh, "uSky"),
           u(p->mesh, "uGround"),     u(p->mesh, "uFogMode"),    u(p->mesh, "uFogColor"),  u(p->mesh, "uFogParams"),
           u(p->mesh, "uCamPos")};
-  p->s = {u(p->sky, "uInvViewProj"), u(p->sky, "uTop"), u(p->sky, "uHorizon")};
+  p->s = {u(p->sky, "uInvViewProj"), u(p->sky, "uTop"), u(p->sky, "uHorizon"), u(p->sky, "uTint")};
   p->p = {u(p->sprite, "uProj"), u(p->sprite, "uTex"), u(p->sprite, "uRound"), u(p->sprite, "uFlipV")};
+  p->copySrc = u(p->copy, "uSrc");
+  p->blurSrc = u(p->blur, "uSrc");
+  p->blurStep = u(p->blur, "uStep");
+  p->motionSrc = u(p->motion, "uSrc");
+  p->motionShift = u(p->motion, "uShift");
+  p->motionZoom = u(p->motion, "uZoom");
+  p->edgeSrc = u(p->edge, "uSrc");
+  p->edgeTexel = u(p->edge, "uTexel");
+  p->edgeThreshold = u(p->edge, "uThreshold");
   programs_ = std::move(p);
 
   const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -398,6 +502,7 @@ void GlRenderer::collectGarbage() {
   if (frame_ % 60 != 0) return;
   std::erase_if(meshes_, [&](const auto& kv) { return frame_ - kv.second->lastUsed > kKeepFrames; });
   std::erase_if(textures_, [&](const auto& kv) { return frame_ - kv.second->lastUsed > kKeepFrames; });
+  std::erase_if(effectTargets_, [&](const auto& t) { return frame_ - t->lastUsed > kKeepFrames; });
 }
 
 // ---- GPU caches ----
@@ -505,8 +610,30 @@ void GlRenderer::drawCamera(const Camera& camera) {
   const int w = int(std::lround(r.x + r.width)) - x, h = int(std::lround(r.y + r.height)) - y;
   if (w <= 0 || h <= 0) return;
   ++stats_.cameras;
+  const GLuint scene = msFbo_ ? msFbo_ : fbo_;
+  ImageEffect::collect(camera, effectScratch_);
+  if (effectScratch_.empty()) {
+    renderCamera(camera, scene, x, y, w, h);
+    return;
+  }
+  // With effects: draw into a picture of the viewport that starts as what is there already,
+  // depth included (a camera that clears little or nothing paints over the cameras before
+  // it), run the effects over it, and put the result back.
+  EffectTarget& t = effectTarget(w, h);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.fbo[0]);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(x, y, x + w, y + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                    GL_NEAREST);
+  renderCamera(camera, t.fbo[0], 0, 0, w, h);
+  const int result = runEffects(t);
+  glBindFramebuffer(GL_FRAMEBUFFER, scene);
+  glViewport(x, y, w, h);
+  postPass(programs_->copy, programs_->copySrc, t.tex[result]);
+}
 
-  glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : fbo_);
+void GlRenderer::renderCamera(const Camera& camera, unsigned target, int x, int y, int w, int h) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
@@ -529,38 +656,24 @@ void GlRenderer::drawCamera(const Camera& camera) {
   opaque_.clear();
   transparent_.clear();
   const Vec3 camPos = camera.obj().position();
-  // Frustum planes (ax + by + cz + d >= 0 inside).
-  const Mat4 t = glm::transpose(viewProj);
-  const Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-  float planeLengths[6];
-  for (int i = 0; i < 6; ++i) planeLengths[i] = glm::length(Vec3(planes[i]));
+  // The same test that tells objects they became visible (Visibility).
+  const Frustum frustum = Frustum::fromViewProjection(viewProj);
   for (MeshRenderer* mr : RenderRegistry::get().renderers) {
     const Object& o = mr->obj();
     if (!(camera.cullingMask & (1 << o.layer()))) continue;
     const MeshFilter* f = mr->meshFilter();
     const Mesh* mesh = f ? f->sharedMesh().get() : nullptr;
     if (!mesh || mesh->vertexCount() == 0 || mesh->triangleCount() == 0) continue;
-    const Mat4 model = o.localToWorld();
-    const Bounds& b = mesh->bounds();
-    const Vec3 centre = Vec3(model * Vec4(b.center, 1.0f));
-    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-    const float radius = glm::length(b.extents) * scale;
-    bool inside = true;
-    for (int i = 0; i < 6; ++i) {
-      const Vec4& p = planes[i];
-      if (glm::dot(Vec3(p), centre) + p.w < -radius * planeLengths[i]) {
-        inside = false;
-        break;
-      }
-    }
-    if (!inside) {
+    const Bounds b = mr->bounds();
+    if (!frustum.intersects(b)) {
       ++stats_.culled;
       continue;
     }
+    const Mat4 model = o.localToWorld();
     GpuMesh* gpu = upload(*mesh);
     if (!gpu) continue;
     const auto& mats = mr->sharedMaterials();
-    const float dist = glm::length(centre - camPos);
+    const float dist = glm::length(b.center - camPos);
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
       if (gpu->subs[size_t(s)].second == 0) continue;
       const Material* m = mats.empty() ? nullptr : mats[std::min(size_t(s), mats.size() - 1)].get();
@@ -658,6 +771,8 @@ void GlRenderer::drawSky(const Mat4& viewProj) {
   glUniformMatrix4fv(P.s.invViewProj, 1, GL_FALSE, &inv[0][0]);
   setVec3(P.s.top, rs.skyTopColor);
   setVec3(P.s.horizon, rs.skyHorizonColor);
+  const Vec3 tint = rs.skyTintFactor();
+  glUniform3f(P.s.tint, tint.x, tint.y, tint.z);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
@@ -712,6 +827,112 @@ void GlRenderer::drawParticles(const Camera& camera, const Mat4& viewProj) {
     flush2D(0);  // uploads and draws the quads in vertexScratch_
   }
   glBindVertexArray(0);
+}
+
+// ---- image effects ----
+
+GlRenderer::EffectTarget& GlRenderer::effectTarget(int width, int height) {
+  for (auto& t : effectTargets_)
+    if (t->width == width && t->height == height) {
+      t->lastUsed = frame_;
+      return *t;
+    }
+  auto t = std::make_unique<EffectTarget>();
+  t->width = width;
+  t->height = height;
+  t->lastUsed = frame_;
+  glGenFramebuffers(2, t->fbo);
+  glGenTextures(2, t->tex);
+  glGenRenderbuffers(1, &t->depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, t->depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  for (int i = 0; i < 2; ++i) {
+    glBindTexture(GL_TEXTURE_2D, t->tex[i]);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, t->fbo[i]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->tex[i], 0);
+    if (i == 0) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t->depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      logError("renderer: an image effect's off-screen target is incomplete");
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  effectTargets_.push_back(std::move(t));
+  return *effectTargets_.back();
+}
+
+// One full-screen pass of `program` reading `source` into the bound framebuffer and viewport.
+void GlRenderer::postPass(unsigned program, int sourceUniform, unsigned source) {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glUseProgram(program);
+  glUniform1i(sourceUniform, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, source);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  ++stats_.effectPasses;
+}
+
+int GlRenderer::runEffects(EffectTarget& t) {
+  const Programs& P = *programs_;
+  int src = 0;
+  // Each pass reads the picture so far and writes the other one.
+  auto pass = [&](unsigned program, int sourceUniform) {
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo[1 - src]);
+    glViewport(0, 0, t.width, t.height);
+    postPass(program, sourceUniform, t.tex[src]);
+    src = 1 - src;
+  };
+  const float texelX = 1.0f / float(t.width), texelY = 1.0f / float(t.height);
+  for (const ImageEffect* e : effectScratch_) {
+    switch (e->kind()) {
+      case ImageEffectKind::MotionBlur: {
+        const auto& mb = static_cast<const MotionBlur&>(*e);
+        const Vec3 v = mb.motion() * std::max(0.0f, mb.blurAmount);
+        Vec2 shift(v.x * 0.004f, v.y * 0.004f);
+        if (glm::length(shift) > 0.25f) shift = glm::normalize(shift) * 0.25f;
+        const float zoom = std::clamp(v.z * 0.01f, -0.25f, 0.25f);
+        if (glm::length(shift) < 1e-5f && std::abs(zoom) < 1e-5f) break;  // no motion, no streaks
+        glUseProgram(P.motion);
+        glUniform2f(P.motionShift, shift.x, shift.y);
+        glUniform1f(P.motionZoom, zoom);
+        pass(P.motion, P.motionSrc);
+        break;
+      }
+      case ImageEffectKind::Blur: {
+        const auto& b = static_cast<const Blur&>(*e);
+        const int iterations = std::clamp(b.iterations, 0, 10);
+        for (int i = 0; i < iterations; ++i) {
+          const float spread = std::max(0.0f, b.blurSpread) * (1.0f + 0.5f * float(i));
+          glUseProgram(P.blur);
+          glUniform2f(P.blurStep, spread * texelX, 0.0f);
+          pass(P.blur, P.blurSrc);
+          glUseProgram(P.blur);
+          glUniform2f(P.blurStep, 0.0f, spread * texelY);
+          pass(P.blur, P.blurSrc);
+        }
+        break;
+      }
+      case ImageEffectKind::Antialiasing: {
+        const auto& a = static_cast<const Antialiasing&>(*e);
+        glUseProgram(P.edge);
+        glUniform2f(P.edgeTexel, texelX, texelY);
+        glUniform1f(P.edgeThreshold, std::clamp(a.edgeThreshold, 0.0f, 1.0f));
+        pass(P.edge, P.edgeSrc);
+        break;
+      }
+    }
+  }
+  return src;
 }
 
 // ---- 2D ----

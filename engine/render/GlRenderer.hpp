@@ -3,7 +3,9 @@
 // context current. Everything is drawn into an off-screen target at the rendering resolution
 // (Screen::width() x Screen::height()): the cameras in depth order (multisampled when the
 // quality level asks for it), then the 2D list of the GUI and UI on top; present() scales the
-// target up to the window. A capture reads the finished target.
+// target up to the window. A capture reads the finished target. A camera with image effects
+// switched on (ImageEffect) draws into an off-screen picture of its viewport first; the
+// effects run over it and the result goes back into the viewport.
 //
 // Frame: beginFrame() -> drawCamera() per camera -> endScene() -> draw2D() -> present().
 //
@@ -24,6 +26,7 @@
 namespace engine {
 
 class Camera;
+class ImageEffect;
 class Mesh;
 class ParticleSystem;
 class Texture;
@@ -32,7 +35,8 @@ struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
   int triangles = 0;
-  int culled = 0;     // renderers outside every camera's view
+  int culled = 0;     // renderers left out, once per camera that did not see them
+  int effectPasses = 0;  // full-screen passes of image effects, the copies back included
   int particles = 0;
   int quads2D = 0;
 };
@@ -70,11 +74,17 @@ class GlRenderer {
   struct GpuTexture;
   struct Programs;
   struct DrawItem;
+  struct EffectTarget;
 
   void ensureTargets(int width, int height, int samples);
   void releaseTargets();
   GpuMesh* upload(const Mesh& mesh);
   unsigned textureFor(const Texture* texture);
+  void renderCamera(const Camera& camera, unsigned target, int x, int y, int w, int h);
+  EffectTarget& effectTarget(int width, int height);
+  // Runs the collected effects over t's first picture; returns the index of the result.
+  int runEffects(EffectTarget& t);
+  void postPass(unsigned program, int sourceUniform, unsigned source);
   void drawSky(const Mat4& viewProj);
   void drawParticles(const Camera& camera, const Mat4& viewProj);
   void flush2D(unsigned texture);
@@ -83,6 +93,8 @@ class GlRenderer {
   std::unique_ptr<Programs> programs_;
   std::unordered_map<std::uint64_t, std::unique_ptr<GpuMesh>> meshes_;
   std::unordered_map<std::uint64_t, std::unique_ptr<GpuTexture>> textures_;  // by Texture::id()
+  std::vector<std::unique_ptr<EffectTarget>> effectTargets_;                   // one per viewport size
+  std::vector<const ImageEffect*> effectScratch_;
   unsigned whiteTexture_ = 0;
   unsigned skyVao_ = 0;
   unsigned dynVao_ = 0, dynVbo_ = 0, dynEbo_ = 0;  // particles and 2D

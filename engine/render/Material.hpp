@@ -37,19 +37,31 @@ class Material {
   int renderQueue() const { return renderQueue_ >= 0 ? renderQueue_ : shader_->renderQueue(); }
   void setRenderQueue(int queue) { renderQueue_ = queue; }
 
-  // Named properties. "_Color" is the tint (present when the shader has one) and "_MainTex"
-  // the main texture; other names exist once set.
+  // Named properties of five kinds: colours, floats, textures, vectors and matrices. "_Color"
+  // is the tint (present when the shader has one) and "_MainTex" the main texture; a sky
+  // material ("Skybox/Procedural") has the colour "_Tint" from the start (grey 0.5, the
+  // neutral tint). Other names exist once set; a getter of a missing name gives the value
+  // noted beside it.
   bool hasProperty(std::string_view property) const;
   Color getColor(std::string_view property) const;  // missing: white
   void setColor(std::string_view property, const Color& c);
   float getFloat(std::string_view property) const;  // missing: 0
   void setFloat(std::string_view property, float value);
+  std::shared_ptr<Texture> getTexture(std::string_view property) const;  // missing: null
+  void setTexture(std::string_view property, std::shared_ptr<Texture> texture);
+  Vec4 getVector(std::string_view property) const;  // missing: (0, 0, 0, 0)
+  void setVector(std::string_view property, const Vec4& value);
+  Mat4 getMatrix(std::string_view property) const;  // missing: identity
+  void setMatrix(std::string_view property, const Mat4& value);
 
  private:
   const Shader* shader_;
   int renderQueue_ = -1;
   std::map<std::string, Color, std::less<>> colors_;
   std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+  std::map<std::string, Vec4, std::less<>> vectors_;
+  std::map<std::string, Mat4, std::less<>> matrices_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/RenderRegistry.hpp"
+#include "engine/render/Visibility.hpp"
 
 namespace engine {
 
@@ -74,7 +75,14 @@ Bounds MeshRenderer::bounds() const {
   return Bounds::fromMinMax(lo, hi);
 }
 
-void MeshRenderer::onEnable() { RenderRegistry::add(RenderRegistry::get().renderers, this); }
-void MeshRenderer::onDisable() { RenderRegistry::remove(RenderRegistry::get().renderers, this); }
+void MeshRenderer::onEnable() {
+  RenderRegistry::add(RenderRegistry::get().renderers, this);
+  App::current().service<Visibility>();  // judges renderers from now on
+}
+
+void MeshRenderer::onDisable() {
+  RenderRegistry::remove(RenderRegistry::get().renderers, this);
+  if (seen_) App::current().service<Visibility>().dropped(this);
+}
 
 }  // namespace engine

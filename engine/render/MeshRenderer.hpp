@@ -6,6 +6,9 @@
 // sharedMaterials() are the materials as assigned (often shared with other renderers);
 // material()/materials() give this renderer its own copies on first use, so tinting or fading
 // through them changes this renderer only.
+//
+// Its object's components hear when it comes into and goes out of the view of the cameras
+// (onBecameVisible / onBecameInvisible; see Visibility).
 #include <memory>
 #include <vector>
 
@@ -45,9 +48,11 @@ class MeshRenderer : public Component {
   void onDisable() override;
 
  private:
+  friend class Visibility;
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> own_;
   mutable Handle<MeshFilter> filter_;
+  bool seen_ = false;  // as last told to the object's components
 };
 
 }  // namespace engine

@@ -46,6 +46,23 @@ void ParticleSystem::update() {
   simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
+namespace {
+bool anyChildAlive(const Object& o) {
+  for (const Object* child : o.children()) {
+    if (!child->activeInHierarchy()) continue;
+    for (const auto& c : child->components())
+      if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get()); ps && ps->isAlive(false)) return true;
+    if (anyChildAlive(*child)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool ParticleSystem::isAlive(bool withChildren) const {
+  if ((playing_ && !emissionDone_) || !particles_.empty()) return true;
+  return withChildren && object() && anyChildAlive(obj());
+}
+
 void ParticleSystem::play() {
   if (paused_) {
     paused_ = false;

@@ -83,8 +83,9 @@ class ParticleSystem : public Component {
   bool isPlaying() const { return playing_ && !paused_; }
   bool isPaused() const { return paused_; }
   bool isStopped() const { return !playing_ && particles_.empty(); }
-  // Emitting, or particles still alive.
-  bool isAlive() const { return (playing_ && !emissionDone_) || !particles_.empty(); }
+  // Emitting, or particles still alive; with `withChildren`, also when a particle system on
+  // any active child object (at any depth) is.
+  bool isAlive(bool withChildren = true) const;
   int particleCount() const { return int(particles_.size()); }
   float time() const { return time_; }
   const std::vector<Particle>& particles() const { return particles_; }

@@ -19,6 +19,12 @@ Screen::Screen(App& app) {
 
 Screen& Screen::get() { return App::current().service<Screen>(); }
 
+ScreenOrientation Screen::orientation() {
+  const Screen& s = get();
+  if (s.orientation_) return *s.orientation_;
+  return s.width_ >= s.height_ ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+}
+
 void Screen::setResolution(int w, int h, bool fullscreen) {
   Screen& s = get();
   if (w <= 0 || h <= 0) return;

@@ -10,7 +10,11 @@
 
 namespace engine {
 
-enum class ScreenOrientation { Portrait, Landscape };
+// How the picture stands on the device. A desktop window never turns: the orientation the game
+// sets is recorded and read back as it was set (AutoRotation included), and the window keeps
+// its shape. Until the game sets one, it reads LandscapeLeft for a window at least as wide as
+// high and Portrait for a taller one.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
 class Screen final : public Service {
  public:
@@ -21,9 +25,17 @@ class Screen final : public Service {
   static int width() { return get().width_; }
   static int height() { return get().height_; }
   static float dpi() { return get().dpi_; }
-  static ScreenOrientation orientation() {
-    return get().width_ >= get().height_ ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
-  }
+  static ScreenOrientation orientation();
+  static void setOrientation(ScreenOrientation o) { get().orientation_ = o; }
+  // Which orientations AutoRotation may turn to (all allowed at first); recorded on a desktop.
+  static bool autorotateToPortrait() { return get().autorotate_[0]; }
+  static bool autorotateToPortraitUpsideDown() { return get().autorotate_[1]; }
+  static bool autorotateToLandscapeLeft() { return get().autorotate_[2]; }
+  static bool autorotateToLandscapeRight() { return get().autorotate_[3]; }
+  static void setAutorotateToPortrait(bool on) { get().autorotate_[0] = on; }
+  static void setAutorotateToPortraitUpsideDown(bool on) { get().autorotate_[1] = on; }
+  static void setAutorotateToLandscapeLeft(bool on) { get().autorotate_[2] = on; }
+  static void setAutorotateToLandscapeRight(bool on) { get().autorotate_[3] = on; }
   // Renders at w x h from now on (the window keeps its size and the picture is scaled up).
   static void setResolution(int w, int h, bool fullscreen = false);
   static int sleepTimeout() { return get().sleepTimeout_; }
@@ -60,6 +72,8 @@ class Screen final : public Service {
   bool fullscreen_ = false;
   float dpi_ = 96.0f;
   int sleepTimeout_ = -2;  // the system's setting
+  std::optional<ScreenOrientation> orientation_;  // as the game set it
+  bool autorotate_[4] = {true, true, true, true};
   std::optional<std::filesystem::path> captureRequest_;
   bool hasPixels_ = false;
   bool lastCaptureWritten_ = false;

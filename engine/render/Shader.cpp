@@ -14,6 +14,7 @@ const std::vector<Shader>& Shader::all() {
       {"Sprites/Default", ShaderKind::UnlitTransparent, true, true},
       {"Particles/Alpha Blended", ShaderKind::UnlitTransparent, true, true},
       {"Particles/Additive", ShaderKind::Additive, true, true},
+      {"Skybox/Procedural", ShaderKind::Unlit, false, false},
   };
   return shaders;
 }
@@ -25,5 +26,10 @@ const Shader* Shader::find(std::string_view name) {
 }
 
 const Shader* Shader::standard() { return &all().front(); }
+
+const Shader* Shader::skybox() {
+  static const Shader* const sky = find("Skybox/Procedural");
+  return sky;
+}
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 //
 // Names: "Standard", "Diffuse", "Mobile/Diffuse" (no tint), "Unlit/Color", "Unlit/Texture"
 // (no tint), "Unlit/Transparent" (no tint), "Transparent/Diffuse", "Sprites/Default",
-// "Particles/Alpha Blended", "Particles/Additive".
+// "Particles/Alpha Blended", "Particles/Additive", and the sky's "Skybox/Procedural" (the sky
+// gradient of RenderSettings, tinted by the material's "_Tint"; see RenderSettings::skybox).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ class Shader {
   static const std::vector<Shader>& all();
   // "Standard".
   static const Shader* standard();
+  // "Skybox/Procedural".
+  static const Shader* skybox();
 
   const std::string& name() const { return name_; }
   ShaderKind kind() const { return kind_; }

@@ -1,6 +1,6 @@
 #include "engine/ui/Font.hpp"
 
-// Index: UTF-8; faces, sizes and the glyph cache; rich-text parsing; line breaking; placing.
+// Index: faces, sizes and the glyph cache; rich-text parsing; line breaking; placing.
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -16,62 +16,11 @@
 #include <unordered_map>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/Utf8.hpp"
 #include "engine/ui/FontAtlas.hpp"
+#include "engine/ui/SystemFonts.hpp"
 
 namespace engine {
-
-// ---- UTF-8 ----
-
-std::u32string decodeUtf8(std::string_view s) {
-  std::u32string out;
-  decodeUtf8(s, out);
-  return out;
-}
-
-void decodeUtf8(std::string_view s, std::u32string& out) {
-  out.clear();
-  size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
-    bool ok = len > 0 && i + size_t(len) <= s.size();
-    for (int k = 1; ok && k < len; ++k) {
-      const unsigned char d = static_cast<unsigned char>(s[i + size_t(k)]);
-      if ((d >> 6) != 0x2) ok = false;
-      cp = (cp << 6) | (d & 0x3f);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are broken too.
-    if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-               (cp >= 0xd800 && cp <= 0xdfff) || cp > 0x10ffff))
-      ok = false;
-    if (!ok) {
-      out.push_back(0xfffd);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += size_t(len);
-  }
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(char(cp));
-  } else if (cp < 0x800) {
-    out.push_back(char(0xc0 | (cp >> 6)));
-    out.push_back(char(0x80 | (cp & 0x3f)));
-  } else if (cp < 0x10000) {
-    out.push_back(char(0xe0 | (cp >> 12)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3f)));
-    out.push_back(char(0x80 | (cp & 0x3f)));
-  } else {
-    out.push_back(char(0xf0 | (cp >> 18)));
-    out.push_back(char(0x80 | ((cp >> 12) & 0x3f)));
-    out.push_back(char(0x80 | ((cp >> 6) & 0x3f)));
-    out.push_back(char(0x80 | (cp & 0x3f)));
-  }
-}
 
 // ---- faces, sizes and the glyph cache ----
 
@@ -103,6 +52,15 @@ struct Font::Impl {
   FT_Library library = nullptr;
   FT_Face faces[4] = {};
   int faceSize[4] = {0, 0, 0, 0};
+  // Other installed fonts, opened the first time one of their characters is drawn, and for each
+  // character the family lacks, the one it comes from (-1: no installed font has it).
+  struct Fallback {
+    FontFile file;
+    FT_Face face = nullptr;
+    int size = 0;
+  };
+  std::vector<Fallback> fallbacks;
+  std::unordered_map<char32_t, int> fallbackOf;
   FontAtlas atlas;
   std::unordered_map<std::uint64_t, Glyph> glyphs;
   std::unordered_map<std::uint32_t, Metrics> metrics;
@@ -121,6 +79,7 @@ struct Font::Impl {
   ~Impl() {
     for (FT_Face f : faces)
       if (f) FT_Done_Face(f);
+    for (Fallback& f : fallbacks) FT_Done_Face(f.face);
     if (library) FT_Done_FreeType(library);
   }
 
@@ -133,6 +92,39 @@ struct Font::Impl {
       faceSize[i] = size;
     }
     return faces[i];
+  }
+
+  // The installed font that draws `cp` for this family, at `size`; null when there is none.
+  FT_Face fallbackFace(char32_t cp, int size) {
+    auto [it, fresh] = fallbackOf.try_emplace(cp, -1);
+    if (fresh) it->second = openFallback(cp);
+    if (it->second < 0) return nullptr;
+    Fallback& f = fallbacks[size_t(it->second)];
+    if (f.size != size) {
+      FT_Set_Pixel_Sizes(f.face, 0, FT_UInt(size));
+      f.size = size;
+    }
+    return f.face;
+  }
+
+  int openFallback(char32_t cp) {
+    const char* family = faces[0]->family_name;
+    const auto file = SystemFonts::get().fallbackFor(family ? family : "sans-serif", cp);
+    if (!file) return -1;
+    int at = -1;
+    for (size_t i = 0; i < fallbacks.size(); ++i)
+      if (fallbacks[i].file.path == file->path && fallbacks[i].file.index == file->index) at = int(i);
+    if (at < 0) {
+      FT_Face face = nullptr;
+      if (FT_New_Face(library, file->path.c_str(), FT_Long(file->index), &face) != 0) {
+        logWarning("font: cannot open " + file->path);
+        return -1;
+      }
+      fallbacks.push_back({*file, face, 0});
+      at = int(fallbacks.size()) - 1;
+    }
+    // fontconfig's list of characters and the font's own table might not agree.
+    return FT_Get_Char_Index(fallbacks[size_t(at)].face, FT_ULong(cp)) != 0 ? at : -1;
   }
 
   const Metrics& metricsOf(int style, int size) {
@@ -152,7 +144,14 @@ struct Font::Impl {
     if (it != glyphs.end()) return it->second;
     Glyph g;
     FT_Face f = sized(style, size);
-    if (FT_Load_Char(f, FT_ULong(cp), FT_LOAD_RENDER) == 0) {
+    FT_Int32 load = FT_LOAD_RENDER;
+    if (FT_Get_Char_Index(f, FT_ULong(cp)) == 0 && cp > U' ') {
+      if (FT_Face other = fallbackFace(cp, size)) {
+        f = other;
+        load |= FT_LOAD_NO_BITMAP;  // some fonts carry one-bit pictures for small sizes
+      }
+    }
+    if (FT_Load_Char(f, FT_ULong(cp), load) == 0) {
       const FT_GlyphSlot slot = f->glyph;
       g.advance = float(slot->advance.x) / 64.0f;
       g.left = slot->bitmap_left;
@@ -185,10 +184,20 @@ struct Font::Impl {
 
 Font& Font::standard() {
   static Font font = [] {
-    std::filesystem::path dir = "/usr/share/fonts/truetype/dejavu";
-    if (const char* env = std::getenv("WD_FONT_DIR"); env && *env) dir = env;
-    return Font((dir / "DejaVuSans.ttf").string(), (dir / "DejaVuSans-Bold.ttf").string(),
-                (dir / "DejaVuSans-Oblique.ttf").string(), (dir / "DejaVuSans-BoldOblique.ttf").string());
+    static const char* const kFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                          "DejaVuSans-BoldOblique.ttf"};
+    const char* dir = std::getenv("WD_FONT_DIR");
+    std::string paths[4];
+    for (int style = 0; style < 4; ++style) {
+      if (dir && *dir) {
+        paths[style] = (std::filesystem::path(dir) / kFiles[style]).string();
+      } else if (auto file = SystemFonts::get().find("DejaVu Sans", style & 1, style & 2)) {
+        paths[style] = file->path;
+      } else {  // no fontconfig: where Debian puts the files
+        paths[style] = (std::filesystem::path("/usr/share/fonts/truetype/dejavu") / kFiles[style]).string();
+      }
+    }
+    return Font(paths[0], paths[1], paths[2], paths[3]);
   }();
   return font;
 }

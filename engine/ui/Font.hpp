@@ -12,8 +12,11 @@
 // rich text is off, are shown as the text they are. An opening tag left unclosed runs to the
 // end of the text.
 //
-// Not handled: kerning, right-to-left text and the shaping of joined scripts (Arabic, Indic);
-// characters the DejaVu fonts lack show as the font's empty box.
+// A character the family lacks is drawn from another installed font that has it, the one
+// fontconfig prefers for the family (SystemFonts); only a character no installed font has shows
+// as the family's empty box. Line heights stay the family's own.
+//
+// Not handled: kerning, right-to-left text and the shaping of joined scripts (Arabic, Indic).
 //
 // Coordinates are screen pixels, top-left origin, y down. Glyph positions are whole pixels.
 #include <cstdint>
@@ -79,8 +82,10 @@ class Font {
   static constexpr int kDefaultSize = 16;
   static constexpr int kMaxSize = 256;
 
-  // The DejaVu Sans family from $WD_FONT_DIR or /usr/share/fonts/truetype/dejavu, shared by the
-  // whole process. When the files are missing it is not valid() and lays out nothing (logged).
+  // The DejaVu Sans family, shared by the whole process: its files in $WD_FONT_DIR when that is
+  // set, else where fontconfig finds them (or its closest installed match), else in
+  // /usr/share/fonts/truetype/dejavu. When the files are missing it is not valid() and lays out
+  // nothing (logged).
   static Font& standard();
 
   // A family from font files; a style whose file is missing uses the regular face.
@@ -112,10 +117,5 @@ class Font {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// UTF-8 to code points; a broken sequence gives U+FFFD for each bad byte.
-std::u32string decodeUtf8(std::string_view text);
-void decodeUtf8(std::string_view text, std::u32string& out);
-void appendUtf8(std::string& out, char32_t cp);
 
 }  // namespace engine

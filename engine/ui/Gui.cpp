@@ -51,6 +51,8 @@ UiSystem& Gui::ui() {
 GuiSkin& Gui::skin() { return get().skin_; }
 
 Font& Gui::font() { return skin_.font ? *skin_.font : Font::standard(); }
+Font& Gui::textFont(const GuiStyle& style) { return style.font ? *style.font : font(); }
+int Gui::textSize(const GuiStyle& style) const { return style.fontSize > 0 ? style.fontSize : skin_.fontSize; }
 
 Vec2 Gui::apply(const glm::mat3& m, Vec2 p) {
   const glm::vec3 q = m * glm::vec3(p, 1.0f);
@@ -240,13 +242,13 @@ void Gui::background(const GuiStyleState& state, const Rect& rect) {
 void Gui::text(std::string_view s, const Rect& rect, const GuiStyle& style, const GuiStyleState& state) {
   if (s.empty()) return;
   TextSettings ts;
-  ts.fontSize = style.fontSize > 0 ? style.fontSize : skin_.fontSize;
+  ts.fontSize = textSize(style);
   ts.fontStyle = style.fontStyle;
   ts.color = state.textColor;
   ts.alignment = style.alignment;
   ts.wordWrap = style.wordWrap;
   ts.richText = style.richText;
-  font().layout(s, style.padding.shrink(rect), ts, textScratch_);
+  textFont(style).layout(s, style.padding.shrink(rect), ts, textScratch_);
   for (const GlyphQuad& g : textScratch_.glyphs) quad(g.rect, g.uv, textScratch_.texture, g.color);
 }
 
@@ -314,6 +316,8 @@ void Gui::drawRect(const Rect& rect, const Color& color) {
 void Gui::drawLabel(GuiKind kind, const Rect& rect, std::string_view s, const Texture* img, const GuiStyle& style) {
   GuiElement& e = begin(kind, rect);
   e.text.assign(s);
+  e.font = &textFont(style);
+  e.fontSize = textSize(style);
   e.texture = img;
   background(style.normal, rect);
   if (img) image(img, style.padding.shrink(rect), ScaleMode::ScaleToFit);
@@ -373,6 +377,8 @@ bool Gui::drawButton(GuiKind kind, const Rect& rect, std::string_view s, const T
   const GuiStyleState& state = stateFor(style, held);
   GuiElement& e = begin(kind, rect);
   e.text.assign(s);
+  e.font = &textFont(style);
+  e.fontSize = textSize(style);
   e.texture = img;
   e.clicked = clicked;
   background(state, rect);

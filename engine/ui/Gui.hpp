@@ -75,6 +75,8 @@ struct GuiElement {
   Rect bounds;                 // the screen box of the rectangle after the matrix
   const Texture* texture = nullptr;
   std::string text;
+  const Font* font = nullptr;  // the font and size its text is laid out with
+  int fontSize = 0;
   Color color;                 // the GUI colour when it was drawn
   int depth = 0;
   const Component* owner = nullptr;
@@ -187,6 +189,8 @@ class Gui final : public Service {
   void drawLabel(GuiKind kind, const Rect& rect, std::string_view text, const Texture* image, const GuiStyle& style);
   bool drawButton(GuiKind kind, const Rect& rect, std::string_view text, const Texture* image, const GuiStyle& style);
   Font& font();
+  Font& textFont(const GuiStyle& style);  // the style's font, else the skin's
+  int textSize(const GuiStyle& style) const;
 
   App& app_;
   GuiSkin skin_;

@@ -26,6 +26,7 @@ struct GuiStyle {
   GuiStyleState normal;
   GuiStyleState active;  // while the control is held down; an empty state falls back on normal
   RectOffset padding;
+  Font* font = nullptr;  // null: the skin's font
   int fontSize = 0;      // 0: the skin's font size
   FontStyle fontStyle = FontStyle::Normal;
   TextAnchor alignment = TextAnchor::UpperLeft;

@@ -29,6 +29,11 @@ class Selectable : public Component, public PointerHandler {
   // The tint when the canvas groups above it allow interaction or not (the UI pass knows).
   Color tintFor(bool groupsInteractable) const;
 
+  // Told by the event system when its object becomes the selected one, and when it stops
+  // being so.
+  virtual void onSelect() {}
+  virtual void onDeselect() {}
+
   void awake() override;
   void onDisable() override;
   void pointerDown(const PointerEvent& e) override;

@@ -13,8 +13,7 @@ constexpr Color kOwnColour{-1, -1, -1, 1};
 
 Text::Text() { color = {0.2f, 0.2f, 0.2f, 1.0f}; }
 
-void Text::layoutFor(const Rect& rect, Vec2 scale) {
-  Font& f = font ? *font : Font::standard();
+TextSettings Text::settingsFor(Vec2 scale) const {
   TextSettings s;
   s.fontSize = std::max(1, int(std::lround(float(fontSize) * std::fabs(scale.y))));
   s.fontStyle = fontStyle;
@@ -23,6 +22,12 @@ void Text::layoutFor(const Rect& rect, Vec2 scale) {
   s.wordWrap = wordWrap;
   s.richText = richText;
   s.lineSpacing = lineSpacing;
+  return s;
+}
+
+void Text::layoutFor(const Rect& rect, Vec2 scale) {
+  Font& f = shownFont();
+  const TextSettings s = settingsFor(scale);
   // Kept while nothing it depends on changed (no font: never laid out yet).
   if (laidFont_ == &f && laidText_ == text && laidRect_ == rect && laidSettings_ == s &&
       laidGeneration_ == f.atlasGeneration())

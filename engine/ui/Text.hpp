@@ -31,6 +31,9 @@ class Text : public Graphic {
   const TextLayout& layout() const { return layout_; }
   // The layout it would have now, in its current rectangle.
   TextLayout layoutNow();
+  // The font and the settings it is laid out with at `scale` screen pixels per canvas unit.
+  Font& shownFont() const { return font ? *font : Font::standard(); }
+  TextSettings settingsFor(Vec2 scale) const;
 
  private:
   void layoutFor(const Rect& rect, Vec2 scale);

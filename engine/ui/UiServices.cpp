@@ -4,6 +4,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/DrawList2D.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/ui/ColliderPress.hpp"
 #include "engine/ui/Gui.hpp"
 
 namespace engine {
@@ -12,6 +13,7 @@ void installUiServices(App& app) {
   app.service<Screen>();
   app.service<DrawList2D>();
   app.service<Input>();
+  app.service<ColliderPress>();  // after the input it reads
   app.service<Gui>();
 }
 

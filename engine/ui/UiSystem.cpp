@@ -11,6 +11,7 @@
 #include "engine/ui/PointerHandler.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScreenText.hpp"
+#include "engine/ui/Selectable.hpp"
 
 namespace engine {
 
@@ -216,6 +217,15 @@ bool UiSystem::route(const Pointer& pointer) {
     pressed_ = c;
     dragger_ = handlerFor(g, true);
     dragging_ = false;
+    // The press moves the selection: to an interactable control, else to nothing. (The event
+    // system is looked up again: a release handler above may have removed it.)
+    auto* selectable = dynamic_cast<Selectable*>(c);
+    Object* selects = selectable && selectable->isInteractable() ? selectable->object() : nullptr;
+    if (EventSystem* es = EventSystem::current(); es && es->currentSelectedObject() != selects) {
+      es->setSelectedObject(selects);
+      acted = true;
+      c = pressed_.get();  // the selection's callbacks may have removed it
+    }
     if (c) {
       handler(c)->pointerDown(ev);
       acted = true;

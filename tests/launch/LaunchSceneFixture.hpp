@@ -28,6 +28,7 @@
 #include "launch/About.hpp"
 #include "launch/CallJavaBridge.hpp"
 #include "launch/GlobalVariables.hpp"
+#include "launch/OptimizeScreen.hpp"
 #include "launch/QZSave.hpp"
 #include "launch/QueryForm.hpp"
 #include "tests/launch/WebFixture.hpp"
@@ -43,16 +44,20 @@ class LaunchSceneFixture : public WebFixture {
   void SetUp() override {
     WebFixture::SetUp();
     QZSave::resetForNewRun();
+    OptimizeScreen::resetForNewRun();
     engine::UrlOpener::global().clearRequests();
   }
   void TearDown() override {
     WebFixture::TearDown();
     QZSave::resetForNewRun();
+    OptimizeScreen::resetForNewRun();
     engine::UrlOpener::global().clearRequests();
   }
 
   // Scene settings of the launch controller, changed by each test before start().
   std::function<void(CallJavaBridge&)> configure = [](CallJavaBridge&) {};
+  // The objects of the stand-in "MainMenue".
+  std::function<void()> menuScene = [] { engine::Object::create("Menu"); };
   // Extra objects of the launch scene (made before "PreAd").
   std::function<void()> extraObjects = [] {};
   int controllers = 1;
@@ -74,7 +79,7 @@ class LaunchSceneFixture : public WebFixture {
     info.graphicsMemoryMB = 1024;
     engine::installUiServices(app->app());
     app->scenes().registerScene("PrePostAd", 0, [this] { buildLaunchScene(); });
-    app->scenes().registerScene("MainMenue", 1, [] { engine::Object::create("Menu"); });
+    app->scenes().registerScene("MainMenue", 1, [this] { menuScene(); });
     beforeBuild();
     app->scenes().loadNow("PrePostAd");
   }

@@ -160,6 +160,27 @@ TEST_F(PreAdPicture, ANewPictureIsDownloadedWithTheSameFormAndCached) {
   EXPECT_TRUE(noRequestObjects());
 }
 
+// A run on the manual clock replays: with the same seed, input and server replies the picture
+// shows in the same frame, however long the server takes to give the replies.
+TEST_F(PreAdPicture, AReplayShowsThePictureInTheSameFrame) {
+  using engine::testing::LoopbackReply;
+  const auto bytes = jpeg(64, 40);
+  std::vector<std::int64_t> shownAt;
+  for (double serverDelay : {0.0, 0.3}) {
+    SCOPED_TRACE("replies after " + std::to_string(serverDelay) + " s");
+    server->script(kPicturePath, LoopbackReply::text(pictureAddress("com.quorzel.replay_3_landscape.jpg")).after(serverDelay));
+    server->script("/android/ad/pread/pp/com.quorzel.replay_3_landscape.jpg",
+                   LoopbackReply::bytes(bytes, "image/jpeg").after(serverDelay));
+    start(1280, 720, {{"http.manualClockWait", "5"}});  // the game's own wait
+    ASSERT_TRUE(stepUntilPictureShown());
+    shownAt.push_back(app->app().time().frameCount);
+    EXPECT_EQ(launch()->preAdImage->width(), 64);
+    app.reset();
+    QZSave::resetForNewRun();
+  }
+  EXPECT_EQ(shownAt[0], shownAt[1]);
+}
+
 TEST_F(PreAdPicture, AnHttpPictureAddressIsFetchedWithoutTheForm) {
   answerPictureRequest(http("promo.test", "/android/ad/pread/pp/com.quorzel.plain_4_landscape.jpg"));
   servePicture("com.quorzel.plain_4_landscape.jpg", jpeg(50, 30));

@@ -106,8 +106,10 @@ TEST_F(LevelLogTest, WithoutSharedSettingsTheTestIdentityIsSent) {
   EXPECT_EQ(record.form[3].first, "own_apps");
 }
 
-// The reply is never read; a server that stays silent holds a record 30 s at most.
+// The reply is never read; a server that stays silent holds a record 30 s at most (of real
+// time; here the time-outs follow the manual clock, so the test need not wait for them).
 TEST_F(LevelLogTest, SilentServerIsLeftAfterThirtySeconds) {
+  client().setClock([this] { return now(); });
   makeShared();
   server->script(std::string(QuorzelLevelLogs::kPath), LoopbackReply::neverAnswer());
   QuorzelLevelLogs* log = levelLog();

@@ -64,4 +64,46 @@ TEST(ServerConfig, UnusableValuesFallBackToTheDefaults) {
   }
 }
 
+TEST(ServerConfig, ParsesAddressesTheWayTheHttpClientReadsThem) {
+  struct Row {
+    const char* text;
+    bool ok;
+    const char* scheme = "";
+    const char* authority = "";
+  } rows[] = {
+      {"https://promo.example.org", true, "https", "promo.example.org"},
+      {"HTTP://Promo.Example.org:8080/any/path?q#f", true, "http", "Promo.Example.org:8080"},
+      {"promo.example.org:8443", true, "https", "promo.example.org:8443"},
+      {"https://127.0.0.1:1", true, "https", "127.0.0.1:1"},
+      {"https://127.0.0.1:65535", true, "https", "127.0.0.1:65535"},
+      {"http://[::1]:8080", true, "http", "[::1]:8080"},
+      {"https://[2001:db8::7]", true, "https", "[2001:db8::7]"},
+      {"[::1]:8443", true, "https", "[::1]:8443"},
+      {"https://[fe80::1%25eth0]:80", true, "https", "[fe80::1%25eth0]:80"},
+      {"https://promo.example.org:0", false},
+      {"https://promo.example.org:65536", false},
+      {"https://promo.example.org:99999", false},
+      {"https://promo.example.org:-1", false},
+      {"https://promo.example.org:port", false},
+      {"https://[::1", false},
+      {"https://::1:8443", false},
+      {"ftp://promo.example.org", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://", false},
+      {"https://:8443", false},
+      {"", false},
+      {"https://user:secret@promo.example.org", false},
+      {"https://promo example.org", false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    ServerConfig::Address a;
+    ASSERT_EQ(ServerConfig::parse(r.text, a), r.ok);
+    if (!r.ok) continue;
+    EXPECT_EQ(a.scheme, r.scheme);
+    EXPECT_EQ(a.authority(), r.authority);
+  }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // A loopback server and a headless app wired to it, for the launch services that talk to the
-// promotion server. The network runs in wall time while the app's clock is manual: each frame's
-// HTTP step waits a few milliseconds on the sockets, and every time-out is in manual seconds.
+// promotion server. The network runs in real time while the app's clock is manual: each frame's
+// HTTP step waits for the transfers in flight (not for those the server stalls on purpose, once
+// they are there), the launch's own waits are in manual seconds, the transport time-outs in
+// real seconds.
 //
 // Host names: "promo-ssl.test" is covered by the server's test certificate; "promo.test" and
 // "bad.test" reach the same ports but are not (a TLS failure over https); "refused.test" leads
@@ -60,8 +62,7 @@ class WebFixture : public ::testing::Test {
     for (const char* name : {"promo.test", "bad.test"})
       mappings += "," + httpHost(name) + ":127.0.0.1," + httpsHost(name) + ":127.0.0.1";
     mappings += ",refused.test:1:127.0.0.1";
-    Settings s{{"http.testPollWaitMs", "5"},
-               {"http.resolve", mappings},
+    Settings s{{"http.resolve", mappings},
                {"http.noProxy", "*"},
                {"http.caFile", server->caFile().string()},
                {"server", "https://" + httpsHost("promo-ssl.test")}};
@@ -70,6 +71,7 @@ class WebFixture : public ::testing::Test {
     options.settings = std::move(s);
     options.frameTime = frameTime;
     app = std::make_unique<engine::testing::HeadlessApp>(options);
+    client().setWaitCheck(server->waitCheck());
   }
 
   double now() { return app->app().time().realtimeSinceStartup; }

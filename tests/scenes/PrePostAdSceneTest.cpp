@@ -10,8 +10,16 @@
 #include "engine/ui/UiServices.hpp"
 #include "launch/About.hpp"
 #include "launch/CallJavaBridge.hpp"
+#include "launch/CheckOptimization.hpp"
 #include "launch/GlobalVariables.hpp"
+#include "launch/OptimizeScreen.hpp"
+#include "launch/Peformance.hpp"
 #include "launch/QZSave.hpp"
+#include "launch/StartOptimization.hpp"
+#include "launch/loadingActivityIndicator.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/Screen.hpp"
 #include "scenes/BuildList.hpp"
 #include "tests/launch/WebFixture.hpp"
 
@@ -22,14 +30,18 @@ class PrePostAdScene : public WebFixture {
   void SetUp() override {
     WebFixture::SetUp();
     QZSave::resetForNewRun();
+    OptimizeScreen::resetForNewRun();
+    Peformance::isLowEndDevice = false;
   }
   void TearDown() override {
     WebFixture::TearDown();
     QZSave::resetForNewRun();
+    OptimizeScreen::resetForNewRun();
+    Peformance::isLowEndDevice = false;
   }
   // Starts the app the way the game does: the build list, then build index 0.
-  void startGame(Settings extra = {}) {
-    makeApp(std::move(extra));
+  void startGame(Settings extra = {}, double frameTime = 1.0 / 60.0) {
+    makeApp(std::move(extra), frameTime);
     engine::installUiServices(app->app());
     scenes::registerBuildList(app->scenes());
     app->scenes().loadScene(0);
@@ -58,7 +70,7 @@ TEST_F(PrePostAdScene, BuildIndexZeroIsTheLaunchSceneWithTheGamesIdentity) {
   EXPECT_EQ(c->myAppVersion, "1.0");
   EXPECT_EQ(c->myBundleVersionCode, 1);
   EXPECT_EQ(c->nextLevel, 1);
-  EXPECT_FALSE(c->useOptimizer);
+  EXPECT_TRUE(c->useOptimizer);
   EXPECT_FALSE(c->ageVerification);
   EXPECT_FALSE(c->premiumApp);
   EXPECT_FALSE(c->familyApp);
@@ -68,6 +80,44 @@ TEST_F(PrePostAdScene, BuildIndexZeroIsTheLaunchSceneWithTheGamesIdentity) {
   ASSERT_NE(shared, nullptr);
   EXPECT_EQ(shared->global_postpread, "pread");
   EXPECT_EQ(shared->global_app_name, "whiskerdash");
+}
+
+TEST_F(PrePostAdScene, TheLaunchSceneMeasuresUnderItsOwnCameraAndSharesItsSpinnerPicture) {
+  startGame({{"network.reachable", "0"}});
+  engine::Object* o = engine::find("Optimize Screen Resolution");
+  ASSERT_NE(o, nullptr);
+  auto* optimizer = o->getComponent<OptimizeScreen>();
+  ASSERT_NE(optimizer, nullptr);
+  EXPECT_NE(o->getComponent<Peformance>(), nullptr);
+  EXPECT_TRUE(optimizer->androidLowActive && optimizer->androidMiddleActive && optimizer->androidHighActive);
+  EXPECT_EQ(optimizer->loadImage, launch()->loadingImage) << "one painted spinner for every overlay";
+  EXPECT_TRUE(optimizer->backgroundTexture);
+  ASSERT_NE(engine::find("Check Optimization"), nullptr);
+  EXPECT_NE(engine::find("Check Optimization")->getComponent<CheckOptimization>(), nullptr);
+  engine::Object* stage = engine::find("Background Screen Optimizer");
+  ASSERT_NE(stage, nullptr);
+  EXPECT_NE(stage->getComponentInChildren<engine::Camera>(), nullptr);
+  EXPECT_NE(stage->getComponentInChildren<engine::Light>(), nullptr);
+  engine::Object* indicator = engine::find("Loading Indicator");
+  ASSERT_NE(indicator, nullptr);
+  auto* spinner = indicator->getComponent<loadingActivityIndicator>();
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_FALSE(spinner->enabled()) << "off until the launch goes on";
+  EXPECT_EQ(spinner->loadImage, launch()->loadingImage);
+  EXPECT_TRUE(spinner->backgroundTexture);
+  EXPECT_NE(spinner->myFont, nullptr);
+}
+
+TEST_F(PrePostAdScene, ASlowDeviceOpensTheMainMenuAtHalfResolution) {
+  startGame({{"server", ""}, {"network.reachable", "0"}}, 0.055);
+  ASSERT_TRUE(stepUntilScene("MainMenue"));
+  app->steps(30);
+  EXPECT_EQ(engine::Screen::width(), 640);
+  EXPECT_EQ(engine::Screen::height(), 360);
+  engine::Object* o = engine::find("Optimize Screen Resolution");
+  ASSERT_NE(o, nullptr);
+  EXPECT_NE(o->getComponent<StartOptimization>(), nullptr);
+  EXPECT_TRUE(o->getComponent<OptimizeScreen>()->optimizeAppSlow);
 }
 
 TEST_F(PrePostAdScene, WithoutAServerTheLaunchGoesOnToTheMainMenu) {

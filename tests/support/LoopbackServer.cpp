@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/platform/HttpRequest.hpp"
 #include "engine/testing/TempDir.hpp"
 #include "tests/support/TestCertificate.hpp"
 
@@ -298,6 +299,25 @@ RecordedRequest LoopbackServer::record(const httplib::Request& request, bool htt
   return r;
 }
 
+std::function<bool(const std::shared_ptr<engine::HttpRequest>&)> LoopbackServer::waitCheck() {
+  // Each request gets its number among the requests to its path when first seen.
+  using Seen = std::map<std::weak_ptr<engine::HttpRequest>, size_t, std::owner_less<>>;
+  auto seen = std::make_shared<Seen>();
+  return [this, seen](const std::shared_ptr<engine::HttpRequest>& request) {
+    const std::string& url = request->url();
+    const size_t scheme = url.find("://");
+    const size_t begin = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    const std::string path = begin == std::string::npos ? "/" : url.substr(begin, url.find_first_of("?#", begin) - begin);
+    std::lock_guard lock(mutex_);
+    auto [it, added] = seen->try_emplace(request, 0);
+    if (added) it->second = ++sentTo_[path];
+    const auto arrivals = stalledByArrival_.find(path);
+    const bool stalled = arrivals != stalledByArrival_.end() && arrivals->second.size() >= it->second &&
+                         arrivals->second[it->second - 1];
+    return !stalled;
+  };
+}
+
 LoopbackReply LoopbackServer::replyFor(const RecordedRequest& request) {
   Responder responder;
   {
@@ -318,6 +338,11 @@ void LoopbackServer::serve(const httplib::Request& request, httplib::Response& r
   changed_.notify_all();
 
   LoopbackReply reply = replyFor(recorded);
+  {
+    using Kind = LoopbackReply::Kind;
+    std::lock_guard lock(mutex_);
+    stalledByArrival_[recorded.path].push_back(reply.kind == Kind::NeverAnswer || reply.kind == Kind::Drip);
+  }
   if (reply.delaySeconds > 0 && !pause(reply.delaySeconds)) return;
 
   response.status = reply.status;

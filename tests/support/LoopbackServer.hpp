@@ -33,6 +33,10 @@ struct Request;
 struct Response;
 }  // namespace httplib
 
+namespace engine {
+class HttpRequest;
+}
+
 namespace engine::testing {
 
 class TempDir;
@@ -145,6 +149,12 @@ class LoopbackServer {
   // Waits (wall clock, at most `seconds`) until `count` requests have arrived.
   bool waitForRequests(size_t count, double seconds = 5.0) const;
 
+  // For a client whose frames wait for the replies (HttpClient::setWaitCheck): stops the wait
+  // for a request this server stalls on purpose (never answers, or drips)
+  // once the request is there, so that a silent server costs a test no real time. Requests
+  // are matched to arrivals by path, in the order they were sent.
+  std::function<bool(const std::shared_ptr<engine::HttpRequest>&)> waitCheck();
+
  private:
   void serve(const httplib::Request& request, httplib::Response& response, bool https);
   RecordedRequest record(const httplib::Request& request, bool https);
@@ -168,6 +178,10 @@ class LoopbackServer {
   bool stopping_ = false;
   std::map<std::string, Responder> scripts_;
   std::vector<RecordedRequest> requests_;
+  // By path: for each arrival in order, whether its reply stalls on purpose.
+  std::map<std::string, std::vector<bool>> stalledByArrival_;
+  // By path: requests the wait checks have seen sent, over every client.
+  std::map<std::string, size_t> sentTo_;
 };
 
 }  // namespace engine::testing

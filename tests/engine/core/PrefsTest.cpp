@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,14 @@ void writeLargeStore(const fs::path& file) {
   Prefs p(file);
   for (int i = 0; i < 400; ++i) p.setString("key" + std::to_string(i), std::string(200, char('a' + i % 26)));
   p.save();
+}
+
+// Runs SQL on a database file of another program's making.
+void sqliteScript(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
 }
 
 class PrefsTest : public ::testing::Test {
@@ -124,7 +133,7 @@ TEST_F(PrefsTest, ValuesSurviveReopen) {
   }
   LogCapture log;
   Prefs reopened(file_);
-  EXPECT_TRUE(log.entries().empty());
+  EXPECT_TRUE(log.entries().empty()) << ::testing::PrintToString(log.lines());
   for (const auto& c : cases) expectValue(reopened, c);
   EXPECT_FALSE(reopened.dirty());
 }
@@ -226,6 +235,8 @@ TEST_P(PrefsCorruptTest, StartsEmptyKeepsTheBadFileAndNeverOverwritesAnEarlierOn
   const CorruptCase& c = GetParam();
   const std::string firstBytes = c.make(file_);
   const bool isFolder = fs::is_directory(file_);
+  const bool isLink = fs::is_symlink(file_);
+  const fs::path linkTarget = isLink ? fs::read_symlink(file_) : fs::path();
   {
     LogCapture log;
     Prefs p(file_);
@@ -235,9 +246,14 @@ TEST_P(PrefsCorruptTest, StartsEmptyKeepsTheBadFileAndNeverOverwritesAnEarlierOn
     p.save();
   }
   const fs::path kept1 = dir_ / "prefs.db.corrupt-1";
-  ASSERT_TRUE(fs::exists(kept1));
-  if (isFolder) EXPECT_TRUE(fs::is_directory(kept1));
-  else EXPECT_EQ(readAll(kept1), firstBytes);
+  auto expectKept = [&] {
+    ASSERT_TRUE(fs::exists(fs::symlink_status(kept1)));
+    if (isLink) EXPECT_EQ(fs::read_symlink(kept1), linkTarget);
+    else if (isFolder) EXPECT_TRUE(fs::is_directory(kept1));
+    else EXPECT_EQ(readAll(kept1), firstBytes);
+  };
+  expectKept();
+  EXPECT_FALSE(fs::is_symlink(file_)) << "the fresh store is a file of its own";
   {
     // The fresh store works.
     LogCapture log;
@@ -257,8 +273,7 @@ TEST_P(PrefsCorruptTest, StartsEmptyKeepsTheBadFileAndNeverOverwritesAnEarlierOn
     EXPECT_TRUE(hasWarning(log, "prefs.db.corrupt-2"));
     EXPECT_FALSE(p.hasKey("afterRecovery"));
   }
-  if (isFolder) EXPECT_TRUE(fs::is_directory(kept1));
-  else EXPECT_EQ(readAll(kept1), firstBytes);
+  expectKept();
   EXPECT_EQ(readAll(dir_ / "prefs.db.corrupt-2").substr(0, 15), "second bad file");
 }
 
@@ -294,9 +309,44 @@ INSTANTIATE_TEST_SUITE_P(
                       writeAll(file, bytes);
                       return bytes;
                     }},
+        // Bits flipped in stored keys: every page still reads, but rows no longer match the
+        // key index. Only the full integrity check sees it.
+        CorruptCase{"FlippedBitsInKeys",
+                    [](const fs::path& file) {
+                      writeLargeStore(file);
+                      std::string bytes = readAll(file);
+                      int flipped = 0;
+                      for (int i = 0; i < 400 && flipped < 20; i += 19) {
+                        // In the table a key is followed by its kind (2, a string) and its value;
+                        // in the index by a row id.
+                        const std::string row = "key" + std::to_string(i) + '\x02' + std::string(8, char('a' + i % 26));
+                        const size_t at = bytes.find(row);
+                        if (at == std::string::npos) continue;
+                        bytes[at] ^= 0x20;  // "key" becomes "Key"
+                        ++flipped;
+                      }
+                      EXPECT_EQ(flipped, 20);
+                      writeAll(file, bytes);
+                      return bytes;
+                    }},
+        CorruptCase{"PrefsTableOfAnotherLayout",
+                    [](const fs::path& file) {
+                      sqliteScript(file, "CREATE TABLE prefs(name TEXT, score INTEGER); INSERT INTO prefs VALUES('key1', 3)");
+                      return readAll(file);
+                    }},
+        CorruptCase{"PrefsTableWithoutItsKey",
+                    [](const fs::path& file) {
+                      sqliteScript(file, "CREATE TABLE prefs(key TEXT, kind INTEGER, value); INSERT INTO prefs VALUES('key1', 0, 3)");
+                      return readAll(file);
+                    }},
         CorruptCase{"FolderInItsPlace",
                     [](const fs::path& file) {
                       fs::create_directories(file / "inside");
+                      return std::string();
+                    }},
+        CorruptCase{"DanglingLinkInItsPlace",
+                    [](const fs::path& file) {
+                      fs::create_symlink(file.parent_path() / "gone" / "prefs.db", file);
                       return std::string();
                     }}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
@@ -353,6 +403,22 @@ TEST_F(PrefsTest, FailedCommitIsReportedAndRetried) {
   EXPECT_FALSE(p.dirty());
   Prefs reopened(file_);
   EXPECT_EQ(reopened.getInt("coins"), 2);
+}
+
+// The store holds the player's progress: readable by the player alone, whatever the umask.
+TEST_F(PrefsTest, NewStoreAndItsLogAreThePlayersAlone) {
+  const mode_t previous = ::umask(0);
+  {
+    Prefs p(file_);
+    p.setInt("coins", 3);
+    p.save();
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+      ASSERT_TRUE(fs::exists(dir_ / name)) << name;
+      EXPECT_EQ(fs::status(dir_ / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+    }
+  }
+  ::umask(previous);
+  EXPECT_EQ(Prefs(file_).getInt("coins"), 3);
 }
 
 TEST_F(PrefsTest, WorksInMemoryWhenNoFileCanBeCreated) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/testing/HeadlessApp.hpp"
 #include "engine/testing/Probe.hpp"
 
@@ -164,6 +165,47 @@ TEST_F(Scenes, BackgroundPriorityLoadsSlowerButStillCompletes) {
   EXPECT_FALSE(slow->isDone());
   EXPECT_GT(slow->progress(), 0.0f);
   EXPECT_TRUE(h.stepUntil([&] { return slow->isDone(); }, 10));
+}
+
+// Notes the scene clock when it wakes and at the first physics step after that.
+class SceneClockReader : public Component {
+ public:
+  double atWake = -1, atFirstStep = -1;
+  void awake() override { atWake = Time::timeSinceLevelLoad(); }
+  void fixedUpdate() override {
+    if (atFirstStep < 0) atFirstStep = Time::timeSinceLevelLoad();
+  }
+};
+
+TEST(SceneClock, CountsGameTimeFromTheLoadOfTheCurrentScene) {
+  engine::testing::HeadlessOptions o;
+  o.frameTime = 0.25;  // exact in binary
+  HeadlessApp h(o);
+  SceneClockReader* reader = nullptr;
+  h.scenes().registerScene("Race", 0, [&] { reader = Object::create("r")->addComponent<SceneClockReader>(); });
+  h.steps(4);
+  EXPECT_EQ(Time::timeSinceLevelLoad(), 1.0) << "before any load it counts from the start";
+
+  h.scenes().loadScene("Race");
+  h.step();
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->atWake, 0.0) << "the new scene's objects read 0 as they wake";
+  EXPECT_EQ(reader->atFirstStep, 0.0) << "physics steps of the load frame lie before the load, not below 0";
+  EXPECT_EQ(Time::timeSinceLevelLoad(), 0.0);
+  h.steps(3);
+  EXPECT_EQ(Time::timeSinceLevelLoad(), 0.75);
+  Time::setTimeScale(0);
+  h.steps(2);
+  EXPECT_EQ(Time::timeSinceLevelLoad(), 0.75) << "game time: it stands still while the game is stopped";
+  Time::setTimeScale(1);
+
+  auto op = h.scenes().loadSceneAsync("Race");
+  op->allowSceneActivation = false;
+  h.steps(3);
+  EXPECT_EQ(Time::timeSinceLevelLoad(), 1.5) << "a load held back leaves the current scene's clock running";
+  op->allowSceneActivation = true;
+  h.step();
+  EXPECT_EQ(Time::timeSinceLevelLoad(), 0.0) << "a reload starts it over";
 }
 
 TEST_F(Scenes, UnknownScenesAreRefused) {

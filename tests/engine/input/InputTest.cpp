@@ -295,3 +295,86 @@ TEST(Script, TextFormSizeAndOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The "Horizontal" axis with frames of 0.1 s: 3 units a second towards a held side, 3 back.
+TEST(Axes, HorizontalFollowsItsKeysWithSmoothing) {
+  engine::testing::HeadlessOptions o;
+  o.frameTime = 0.1;
+  HeadlessApp h(o);
+  InputScript s;
+  s.keyDown(0, Key::RightArrow).keyUp(5, Key::RightArrow);  // right for five frames
+  s.keyDown(7, Key::A);                                      // then left, with A
+  s.keyDown(9, Key::RightArrow);                             // both: no side wins
+  s.keyUp(12, Key::A).keyUp(12, Key::RightArrow);
+  s.keyDown(13, Key::D).keyUp(14, Key::D);
+  s.keyDown(14, Key::LeftArrow);                             // a reversal snaps through 0
+  Input::get().play(s);
+  struct Frame {
+    float value, raw;
+  } frames[] = {
+      {0.3f, 1},  {0.6f, 1},   {0.9f, 1},  {1, 1},     {1, 1},     // held: up to 1, no further
+      {0.7f, 0},  {0.4f, 0},                                       // let go: back at gravity
+      {-0.3f, -1},                                                  // left snaps from 0.4 to 0 first
+      {-0.6f, -1},                                                  //
+      {-0.3f, 0}, {0, 0},     {0, 0},                               // both held: falls back to 0
+      {0, 0},                                                       // nothing held
+      {0.3f, 1},  {-0.3f, -1},                                      // D, then the left arrow at once
+  };
+  for (size_t i = 0; i < std::size(frames); ++i) {
+    h.step();
+    EXPECT_NEAR(Input::axis("Horizontal"), frames[i].value, 1e-5f) << "frame " << i;
+    EXPECT_EQ(Input::axisRaw("Horizontal"), frames[i].raw) << "frame " << i;
+  }
+  EXPECT_EQ(Input::axis("Vertical"), 0) << "no other axis";
+  EXPECT_EQ(Input::axis(""), 0);
+}
+
+TEST(Axes, HorizontalMovesWhileTheGameIsPausedAndCanSnapOff) {
+  engine::testing::HeadlessOptions o;
+  o.frameTime = 0.1;
+  HeadlessApp h(o);
+  Time::setTimeScale(0);
+  Input::get().horizontalSmoothing = AxisSmoothing{1.0f, 10.0f, false};
+  Input::get().play(InputScript().keyDown(0, Key::LeftArrow).keyUp(1, Key::LeftArrow).keyDown(1, Key::RightArrow));
+  h.step();
+  EXPECT_FLOAT_EQ(Input::axis("Horizontal"), -1) << "the unscaled frame time drives it";
+  h.step();
+  EXPECT_NEAR(Input::axis("Horizontal"), 0, 1e-5f) << "without snap a reversal passes through at its own rate";
+  h.step();
+  EXPECT_FLOAT_EQ(Input::axis("Horizontal"), 1);
+}
+
+// Typed text reaches the game frame by frame; backspace and return join it as '\b' and '\n'.
+TEST(TypedText, CharactersBackspacesAndReturnsInOrder) {
+  HeadlessApp h;
+  InputScript s;
+  s.type(0, "Hé").pressKey(1, Key::Backspace).type(1, "y").pressKey(3, Key::Return);
+  Input::get().play(s);
+  const char* frames[] = {"Hé", "\by", "", "\n", ""};
+  for (const char* f : frames) {
+    h.step();
+    EXPECT_EQ(Input::inputString(), f) << Time::frameCount();
+  }
+  Input::feedText("later");
+  EXPECT_EQ(Input::inputString(), "") << "fed text waits for the next frame";
+  h.step();
+  EXPECT_EQ(Input::inputString(), "later");
+}
+
+TEST(TypedText, TheClipboardIsPlainTextUntilAWindowProvidesOne) {
+  HeadlessApp h;
+  EXPECT_EQ(Input::clipboard(), "");
+  Input::setClipboard("paste me");
+  EXPECT_EQ(Input::clipboard(), "paste me");
+  std::string system = "from the system";
+  Input::setClipboardBackend([&] { return system; }, [&](const std::string& t) { system = t; });
+  EXPECT_EQ(Input::clipboard(), "from the system");
+  Input::setClipboard("copied");
+  EXPECT_EQ(system, "copied");
+  Input::setClipboardBackend(nullptr, nullptr);
+  EXPECT_EQ(Input::clipboard(), "paste me");
+}
+
+}  // namespace

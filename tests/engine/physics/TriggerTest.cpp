@@ -35,7 +35,7 @@ TEST_F(PhysicsTriggerTest, MoverPassingThroughGetsEnterStayExitOnceOnBothSides) 
 }
 
 // Who takes part: a trigger pair reports only when one side has a rigid body (kinematic too)
-// or a character controller; solid pairs need a non-kinematic body.
+// or a character controller; solid pairs need a rigid body, kinematic or not.
 struct PairCase {
   const char* name;
   bool aTrigger;
@@ -82,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"kinematic trigger, static solid", true, 1, false, 0, true},
                       PairCase{"static trigger, controller", true, 0, false, 3, true},
                       PairCase{"static solid, controller", false, 0, false, 3, false},
-                      PairCase{"static solid, kinematic solid", false, 0, false, 1, false},
+                      PairCase{"static solid, kinematic solid", false, 0, false, 1, true},
+                      PairCase{"kinematic solid, kinematic solid", false, 1, false, 1, true},
+                      PairCase{"controller, kinematic solid", false, 3, false, 1, true},
+                      PairCase{"kinematic trigger, kinematic solid", true, 1, false, 1, true},
                       PairCase{"static solid, dynamic solid", false, 0, false, 2, true},
                       PairCase{"kinematic solid, dynamic solid", false, 1, false, 2, true},
                       PairCase{"static trigger, dynamic solid", true, 0, false, 2, true}),
@@ -91,6 +94,42 @@ INSTANTIATE_TEST_SUITE_P(
       std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
       return n;
     });
+
+// The runner and the traffic: a kinematic runner moved by its transform meets a kinematic car
+// with a trigger sensor ahead of it; both sides hear the sensor's and the bodies' contacts
+// begin and end, once each.
+TEST_F(PhysicsTriggerTest, KinematicRunnerAndKinematicCarSeeEachOther) {
+  Object* runner = box("Runner", Vec3(0, 0, -6));
+  runner->addComponent<Rigidbody>()->setIsKinematic(true);
+  Object* car = box("Car", Vec3(0, 0, 0), Vec3(1, 1, 2));
+  car->addComponent<Rigidbody>()->setIsKinematic(true);
+  Object* sensor = Object::create("Sensor", car);
+  sensor->setLocalPosition(Vec3(0, 0, -2));
+  sensor->addComponent<BoxCollider>()->setIsTrigger(true);
+  listen(runner, "runner");
+  listen(car, "car");
+  struct Stop {
+    float z;
+    Calls calls;
+  } stops[] = {
+      {-6, {}},
+      {-2.8f, {"car.enter:Runner", "runner.enter:Sensor"}},  // the sensor (its events go to the car's body)
+      {-1.45f, {"car.stay:Runner", "runner.stay:Sensor", "runner.hit:Car", "car.hit:Runner"}},
+      {-1.4f, {"car.stay:Runner", "runner.stay:Sensor", "runner.touch:Car", "car.touch:Runner"}},
+      {-6, {"car.exit:Runner", "runner.exit:Sensor", "runner.part:Car", "car.part:Runner"}},
+      {-6, {}},
+  };
+  for (const Stop& s : stops) {
+    runner->setPosition(Vec3(0, 0, s.z));
+    step();
+    Calls got = take(), want = s.calls;
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want) << "runner at z " << s.z;
+  }
+  EXPECT_EQ(runner->position().z, -6) << "kinematic bodies push nothing";
+  EXPECT_EQ(car->position().z, 0);
+}
 
 // Every way a contact can end, each giving exactly one Exit per side and nothing after.
 struct EndCase {
@@ -125,6 +164,11 @@ TEST_P(PhysicsEndingTest, ExactlyOneExitPerSide) {
   }
   step(3);
   for (const auto& e : take()) after.push_back(e);
+  // A zone made solid goes on touching the kinematic runner as a collision; no trigger call may
+  // follow the Exit.
+  std::erase_if(after, [](const std::string& e) {
+    return e.find(".hit:") != std::string::npos || e.find(".touch:") != std::string::npos;
+  });
   EXPECT_TRUE(after.empty()) << ec.name << ": " << (after.empty() ? "" : after.front());
 }
 

@@ -141,6 +141,36 @@ TEST(Files, ReadWriteDeleteExists) {
   EXPECT_FALSE(Files::readBytes(temp.path())) << "a folder is not a file";
 }
 
+// Pictures the user saves (screen captures) follow the umask like any other program's files;
+// the game's own files stay the user's alone, whatever the umask.
+TEST(Files, WrittenFilesTakeTheModeOfTheirAccess) {
+  TempFolder temp;
+  const std::vector<std::uint8_t> bytes = {1, 2, 3};
+  struct Case {
+    mode_t umask;
+    FileAccess access;
+    fs::perms expected;
+  } cases[] = {
+      {022, FileAccess::Shared, fs::perms(0644)},
+      {002, FileAccess::Shared, fs::perms(0664)},
+      {077, FileAccess::Shared, fs::perms(0600)},
+      {022, FileAccess::Private, fs::perms(0600)},
+      {000, FileAccess::Private, fs::perms(0600)},
+  };
+  const mode_t previous = ::umask(022);
+  for (const Case& c : cases) {
+    ::umask(c.umask);
+    const fs::path file = temp / "capture.png";
+    const bool written = Files::writeBytes(file, bytes, c.access);
+    ::umask(022);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(fs::status(file).permissions(), c.expected)
+        << "umask 0" << std::oct << c.umask << (c.access == FileAccess::Shared ? ", shared" : ", private");
+    EXPECT_EQ(Files::readBytes(file), bytes);
+  }
+  ::umask(previous);
+}
+
 TEST(Files, AtomicWriteLeavesNoTemporaryFile) {
   TempFolder temp;
   const fs::path file = temp / "state.txt";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,8 +20,9 @@ using engine::testing::LoopbackServer;
 
 namespace {
 
-// The network runs in wall time while the app's clock is manual: each frame's step waits a few
-// milliseconds on the sockets, and every time-out is given in manual-clock seconds.
+// The network runs in real time while the app's clock is manual: each frame's step waits for
+// the transfers in flight (not for those the server stalls on purpose, once they are there),
+// and every time-out is in real seconds unless a test puts them on the manual clock.
 class HttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(server.start()); }
@@ -31,7 +33,7 @@ class HttpClientTest : public ::testing::Test {
 
   using Settings = std::unordered_map<std::string, std::string>;
   Settings testSettings(bool withCa = true) const {
-    Settings s{{"http.testPollWaitMs", "5"}, {"http.resolve", server.hostMappingSetting()}, {"http.noProxy", "*"}};
+    Settings s{{"http.resolve", server.hostMappingSetting()}, {"http.noProxy", "*"}};
     if (withCa) s["http.caFile"] = server.caFile().string();
     return s;
   }
@@ -40,7 +42,9 @@ class HttpClientTest : public ::testing::Test {
     HeadlessOptions options;
     options.settings = std::move(settings);
     app = std::make_unique<HeadlessApp>(options);
-    return app->app().service<HttpClient>();
+    HttpClient& client = app->app().service<HttpClient>();
+    client.setWaitCheck(server.waitCheck());
+    return client;
   }
   HttpClient& makeClient() { return makeClient(testSettings()); }
 
@@ -81,17 +85,18 @@ TEST_F(HttpClientTest, GetReturnsTextStatusAndHeaders) {
   EXPECT_EQ(seen->query, "lang=en&x=1");
 }
 
-TEST_F(HttpClientTest, ReplyArrivesWithinAFewFrames) {
+// With the manual clock a frame waits for the transfers in flight: a reply is there after the
+// first frame, however slow the server (within the wait) or the machine.
+TEST_F(HttpClientTest, ReplyLandsInTheFirstFrameOfAManualClock) {
   HttpClient& client = makeClient();
   server.script("/quick", LoopbackReply::text("ok"));
-  auto request = client.get(server.url("/quick"));
-  int frames = 0;
-  while (!request->done() && frames < 600) {
-    app->step();
-    ++frames;
-  }
-  EXPECT_TRUE(request->ok());
-  EXPECT_LE(frames, 60);  // a second of frames at most; usually two or three
+  server.script("/slow", LoopbackReply::text("late").after(0.3));
+  auto quick = client.get(server.url("/quick"));
+  auto slow = client.post(server.httpsUrl("/slow"), HttpForm{{"a", "b"}});
+  app->step();
+  EXPECT_TRUE(quick->ok()) << quick->error();
+  EXPECT_TRUE(slow->ok()) << slow->error();
+  EXPECT_EQ(slow->text(), "late");
 }
 
 TEST_F(HttpClientTest, BytesKeepEveryByte) {
@@ -108,7 +113,7 @@ TEST_F(HttpClientTest, BytesKeepEveryByte) {
 }
 
 // Hostile replies: each one ends within its time-out plus a second, with the error text a
-// caller can act on, and nothing thrown.
+// caller can act on, and nothing thrown. (The time-outs follow the manual clock here.)
 TEST_F(HttpClientTest, HostileRepliesEndWithTheRightError) {
   struct Row {
     const char* name;
@@ -135,6 +140,7 @@ TEST_F(HttpClientTest, HostileRepliesEndWithTheRightError) {
       {"redirect to file://", LoopbackReply::redirect("file:///etc/passwd"), 5, 302, "302 Found", false, ""},
   };
   HttpClient& client = makeClient();
+  client.setClock([this] { return now(); });
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string path = "/hostile/" + std::to_string(&row - rows);
@@ -317,27 +323,40 @@ TEST_F(HttpClientTest, CancelEndsTheRequestAtOnce) {
   EXPECT_EQ(request->error(), "Request cancelled");
 }
 
-TEST_F(HttpClientTest, TimeOutFollowsTheAppClockExactly) {
-  HttpClient& client = makeClient();
-  server.script("/silent", LoopbackReply::neverAnswer());
-  auto request = client.get(server.url("/silent"), HttpRequestOptions{.timeout = 1.5});
-  const double start = now();
-  while (!request->done()) app->step();
-  EXPECT_TRUE(request->timedOut());
-  EXPECT_EQ(request->error(), "");
-  EXPECT_GE(now() - start, 1.5 - 1e-9);
-  EXPECT_LT(now() - start, 1.5 + 2.0 / 60.0);
-}
-
-TEST_F(HttpClientTest, DefaultTimeOutComesFromTheSetting) {
+// A manual clock may pass minutes in a few frames: the transfer is not given up for that, only
+// once its time-out has passed in real time.
+TEST_F(HttpClientTest, TimeOutIsMeasuredInRealTime) {
   Settings settings = testSettings();
-  settings["http.timeout"] = "0.5";
+  settings["http.manualClockWait"] = "0";  // frames go by without waiting for the server
   HttpClient& client = makeClient(settings);
   server.script("/silent", LoopbackReply::neverAnswer());
-  auto request = client.get(server.url("/silent"));
-  const double took = runUntilDone(*request, 5.0);
+  auto request = client.get(server.url("/silent"), HttpRequestOptions{.timeout = 60});
+  app->steps(100, 1.0);
+  EXPECT_FALSE(request->done()) << "100 s of the manual clock are no time-out";
+
+  settings["http.manualClockWait"] = "5";
+  settings["http.timeout"] = "0.3";  // the default time-out, in real seconds
+  HttpClient& waiting = makeClient(settings);
+  waiting.setWaitCheck({});  // waits also for a server that stays silent
+  const auto began = std::chrono::steady_clock::now();
+  auto late = waiting.get(server.url("/silent"));
+  app->step();
+  ASSERT_TRUE(late->done()) << "the frame waits until the time-out";
+  EXPECT_TRUE(late->timedOut());
+  EXPECT_EQ(late->error(), "");
+  EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(300));
+}
+
+// A test can put the time-outs on a clock of its own, so a long time-out passes at once.
+TEST_F(HttpClientTest, TimeOutOnAClockOfItsOwn) {
+  HttpClient& client = makeClient();
+  client.setClock([this] { return now(); });
+  server.script("/silent", LoopbackReply::neverAnswer());
+  auto request = client.get(server.url("/silent"), HttpRequestOptions{.timeout = 10});
+  const double start = now();
+  while (!request->done()) app->step(1.0);
   EXPECT_TRUE(request->timedOut());
-  EXPECT_LT(took, 0.5 + 2.0 / 60.0);
+  EXPECT_DOUBLE_EQ(now() - start, 10.0);
 }
 
 TEST_F(HttpClientTest, StalledTransferIsDroppedBelowTheLowSpeed) {
@@ -345,6 +364,7 @@ TEST_F(HttpClientTest, StalledTransferIsDroppedBelowTheLowSpeed) {
   settings["http.lowSpeedLimit"] = "100";
   settings["http.lowSpeedTime"] = "1";
   HttpClient& client = makeClient(settings);
+  client.setClock([this] { return now(); });
   server.script("/drip", LoopbackReply::drip(std::string(1000, 'd')));
   auto request = client.get(server.url("/drip"), HttpRequestOptions{.timeout = 30});
   const double took = runUntilDone(*request, 30.0);

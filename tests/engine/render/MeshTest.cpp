@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -13,6 +15,7 @@
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Primitives.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/testing/HeadlessApp.hpp"
 
 using namespace engine;
@@ -297,6 +300,43 @@ TEST(Material, ShadersByNameAndTheTintProperty) {
   EXPECT_EQ(m.getFloat("_Glow"), 2);
   m.setShader(nullptr);
   EXPECT_EQ(m.shader(), Shader::standard());
+}
+
+TEST(Material, NamedTextureVectorAndMatrixProperties) {
+  engine::testing::HeadlessApp h;
+  Material m;
+  // Missing names give their kind's neutral value and are not properties.
+  EXPECT_EQ(m.getTexture("_Detail"), nullptr);
+  EXPECT_EQ(m.getVector("_QOffset"), Vec4(0));
+  EXPECT_EQ(m.getMatrix("_Warp"), Mat4(1.0f));
+  for (const char* name : {"_Detail", "_QOffset", "_Warp"}) EXPECT_FALSE(m.hasProperty(name)) << name;
+
+  auto detail = std::make_shared<Texture>(2, 2);
+  auto poof = std::make_shared<Texture>(4, 4);
+  const Mat4 warp = glm::translate(Mat4(1.0f), Vec3(1, 2, 3));
+  m.setTexture("_Detail", detail);
+  m.setVector("_QOffset", {1, -2, 3, 0});
+  m.setMatrix("_Warp", warp);
+  m.setTexture("_MainTex", poof);
+  EXPECT_EQ(m.getTexture("_Detail"), detail);
+  EXPECT_EQ(m.getVector("_QOffset"), Vec4(1, -2, 3, 0));
+  EXPECT_EQ(m.getMatrix("_Warp"), warp);
+  EXPECT_EQ(m.mainTexture, poof) << "\"_MainTex\" is the main texture";
+  EXPECT_EQ(m.getTexture("_MainTex"), poof);
+  for (const char* name : {"_Detail", "_QOffset", "_Warp"}) EXPECT_TRUE(m.hasProperty(name)) << name;
+
+  // A renderer's own copy takes the values along and changes apart from the shared one.
+  Object* o = createPrimitive(PrimitiveType::Cube);
+  auto* r = o->getComponent<MeshRenderer>();
+  r->setSharedMaterial(std::make_shared<Material>(m));
+  auto mine = r->material();
+  mine->setVector("_QOffset", {9, 9, 9, 9});
+  mine->setTexture("_Detail", nullptr);
+  EXPECT_EQ(r->sharedMaterials().size(), 1u);
+  EXPECT_EQ(m.getVector("_QOffset"), Vec4(1, -2, 3, 0));
+  EXPECT_EQ(m.getTexture("_Detail"), detail);
+  EXPECT_EQ(mine->getMatrix("_Warp"), warp);
+  EXPECT_TRUE(mine->hasProperty("_Detail")) << "set to none is still set";
 }
 
 }  // namespace

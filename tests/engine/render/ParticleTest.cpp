@@ -131,6 +131,37 @@ TEST(ParticleSystem, AliveUntilTheLastParticleDies) {
   EXPECT_EQ(ps->particleCount(), 0);
 }
 
+TEST(ParticleSystem, AliveIncludingChildren) {
+  HeadlessApp h(quarterSeconds());
+  ParticleSystem* parent = makeSystem([](ParticleSystem& p) {
+    p.rateOverTime = 0;
+    p.loop = false;
+    p.duration = 0.25f;
+  });
+  // A grandchild that lives longer than the parent (smoke after the flash).
+  Object* child = Object::create("Child", &parent->obj());
+  ParticleSystem* smoke = makeSystem([](ParticleSystem& p) {
+    p.startLifetime = 1.0f;
+    p.loop = false;
+    p.duration = 0.25f;
+    p.rateOverTime = 0;
+  });
+  smoke->obj().setParent(child, false);
+  h.step();
+  smoke->emit(1);
+  h.step();
+  ASSERT_FALSE(parent->isAlive(false)) << "the parent itself is done";
+  EXPECT_TRUE(parent->isAlive()) << "its grandchild still has a particle";
+  EXPECT_TRUE(parent->isAlive(true));
+  child->setActive(false);
+  EXPECT_FALSE(parent->isAlive()) << "systems on inactive children do not count";
+  child->setActive(true);
+  smoke->emit(1);
+  h.steps(5);
+  EXPECT_FALSE(smoke->isAlive());
+  EXPECT_FALSE(parent->isAlive()) << "all particles of the family have died";
+}
+
 TEST(ParticleSystem, PauseHoldsEverything) {
   HeadlessApp h(quarterSeconds());
   ParticleSystem* ps = makeSystem([](ParticleSystem& p) { p.rateOverTime = 4; });

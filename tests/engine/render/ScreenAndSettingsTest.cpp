@@ -56,6 +56,42 @@ TEST(Screen, SettingsGiveTheHeadlessScreen) {
   EXPECT_EQ(Screen::sleepTimeout(), Screen::kNeverSleep);
 }
 
+TEST(Screen, OrientationIsARecordedStateTheWindowKeeps) {
+  HeadlessApp h;
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft) << "a wide window before any is set";
+  Screen::get().setWindowSize(720, 1280);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait) << "a tall window before any is set";
+  const ScreenOrientation kinds[] = {ScreenOrientation::LandscapeRight, ScreenOrientation::PortraitUpsideDown,
+                                     ScreenOrientation::AutoRotation, ScreenOrientation::Portrait,
+                                     ScreenOrientation::LandscapeLeft};
+  for (ScreenOrientation o : kinds) {
+    Screen::setOrientation(o);
+    h.step();
+    EXPECT_EQ(Screen::orientation(), o);
+    EXPECT_EQ(Screen::width(), 720) << "the window does not turn";
+    EXPECT_EQ(Screen::height(), 1280);
+  }
+  // A resize keeps what was set.
+  Screen::get().setWindowSize(1280, 720);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+  Screen::setOrientation(ScreenOrientation::Portrait);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+
+  // The autorotate flags start allowed and keep what the game sets, one by one.
+  struct Flag {
+    bool (*read)();
+    void (*write)(bool);
+  } flags[] = {{Screen::autorotateToPortrait, Screen::setAutorotateToPortrait},
+               {Screen::autorotateToPortraitUpsideDown, Screen::setAutorotateToPortraitUpsideDown},
+               {Screen::autorotateToLandscapeLeft, Screen::setAutorotateToLandscapeLeft},
+               {Screen::autorotateToLandscapeRight, Screen::setAutorotateToLandscapeRight}};
+  for (size_t i = 0; i < std::size(flags); ++i) {
+    EXPECT_TRUE(flags[i].read()) << i;
+    flags[i].write(false);
+    for (size_t j = 0; j < std::size(flags); ++j) EXPECT_EQ(flags[j].read(), j > i) << i << " " << j;
+  }
+}
+
 TEST(Screen, HeadlessCaptureWritesNothingAndSaysSo) {
   HeadlessApp h;
   LogCapture log;
@@ -120,6 +156,44 @@ TEST(RenderSettings, FogAmount) {
     r.fogDensity = c.density;
     EXPECT_NEAR(r.fogAmount(c.distance), c.amount, 1e-5f) << int(c.mode) << " at " << c.distance;
   }
+}
+
+TEST(RenderSettings, TheSkyMaterialsTintScalesTheSky) {
+  HeadlessApp h;
+  RenderSettings& r = RenderSettings::get();
+  r.skyHorizonColor = Color(0.2f, 0.4f, 0.6f, 1);
+  r.skyTopColor = Color(0.1f, 0.2f, 0.3f, 1);
+  const Color horizon = r.skyColor({1, 0, 0}), top = r.skyColor({0, 5, 0});
+  EXPECT_EQ(horizon, r.skyHorizonColor);
+  EXPECT_EQ(top, r.skyTopColor);
+  EXPECT_EQ(r.skyColor({0, -1, 0}), r.skyHorizonColor) << "below the horizon";
+
+  auto sky = std::make_shared<Material>(Shader::skybox());
+  ASSERT_TRUE(sky->hasProperty("_Tint"));
+  EXPECT_EQ(sky->getColor("_Tint"), Color(0.5f, 0.5f, 0.5f, 1)) << "a new sky material is neutral";
+  r.skybox = sky;
+  EXPECT_EQ(r.skyColor({1, 0, 0}), horizon);
+
+  const struct {
+    Color tint;
+    Color horizon;
+  } tints[] = {
+      {{1, 1, 1, 1}, {0.4f, 0.8f, 1.0f, 1}},  // a flash: twice as bright, at most full
+      {{0, 0, 0, 1}, {0, 0, 0, 1}},
+      {{0.25f, 0.5f, 1, 1}, {0.1f, 0.4f, 1.0f, 1}},
+  };
+  for (const auto& t : tints) {
+    sky->setColor("_Tint", t.tint);
+    const Color c = r.skyColor({1, 0, 0});
+    EXPECT_NEAR(c.r, t.horizon.r, 1e-6f);
+    EXPECT_NEAR(c.g, t.horizon.g, 1e-6f);
+    EXPECT_NEAR(c.b, t.horizon.b, 1e-6f);
+  }
+
+  Material plain;
+  EXPECT_FALSE(plain.hasProperty("_Tint"));
+  plain.setShader(Shader::skybox());
+  EXPECT_EQ(plain.getColor("_Tint"), Color(0.5f, 0.5f, 0.5f, 1)) << "turned into a sky material";
 }
 
 }  // namespace

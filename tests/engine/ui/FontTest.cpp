@@ -3,6 +3,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Font.hpp"
 #include "engine/ui/FontAtlas.hpp"
+#include "engine/ui/SystemFonts.hpp"
 
 using namespace engine;
 
@@ -165,32 +166,51 @@ TEST(Font, RichTextTags) {
   EXPECT_EQ(big.lines[0].height, font().lineHeight(40));
 }
 
-TEST(Font, Utf8) {
-  struct Case {
-    std::string bytes;
-    std::u32string cps;
-  } cases[] = {
-      {"abc", U"abc"},
-      {"\xc3\xa9t\xc3\xa9", U"\u00e9t\u00e9"},              // été
-      {"\xe2\x82\xac", U"\u20ac"},                           // €
-      {"\xf0\x9f\x98\x80", U"\U0001F600"},
-      {"\xc3", U"\ufffd"},                                   // cut short
-      {"\xc0\xaf", U"\ufffd\ufffd"},                         // overlong
-      {"\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},               // a surrogate
-      {"a\xffz", U"a\ufffdz"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(decodeUtf8(c.bytes), c.cps) << c.bytes;
-    if (c.cps.find(U'\ufffd') == std::u32string::npos) {
-      std::string back;
-      for (char32_t cp : c.cps) appendUtf8(back, cp);
-      EXPECT_EQ(back, c.bytes);
-    }
-  }
+TEST(Font, CyrillicAndGreek) {
   // Cyrillic and Greek are in the DejaVu fonts.
   const TextLayout l = font().layout("ПОИА ΧΡΟΝΙΑ", {0, 0, 0, 0}, sized(20));
   EXPECT_EQ(l.glyphs.size(), 10u);
   EXPECT_EQ(l.lines[0].text, "ПОИА ΧΡΟΝΙΑ");
+}
+
+// The coverage of a laid-out glyph, read back from the font's atlas, row by row from the top.
+std::vector<std::uint8_t> coverage(const TextLayout& l, const GlyphQuad& g) {
+  const Texture& t = *l.texture;
+  const float s = float(t.width());
+  const int x0 = int(g.uv.x * s + 0.5f), y0 = int(g.uv.y * s + 0.5f);
+  std::vector<std::uint8_t> out;
+  for (int y = 0; y < int(g.rect.height); ++y)
+    for (int x = 0; x < int(g.rect.width); ++x) out.push_back(t.getPixel(x0 + x, t.height() - 1 - (y0 + y)).a);
+  return out;
+}
+
+// The cat and the dog are not in DejaVu: they come from another installed font, as two
+// different pictures, and not as the same empty box twice.
+TEST(Font, CharactersTheFamilyLacksComeFromAnotherInstalledFont) {
+  if (!SystemFonts::get().fallbackFor("DejaVu Sans", U'\u732b'))
+    GTEST_SKIP() << "no installed font has the character (apt-get install fonts-droid-fallback)";
+  const TextLayout l = font().layout("\u732b \u72ac", {0, 0, 0, 0}, sized(32));
+  ASSERT_EQ(l.glyphs.size(), 2u);
+  EXPECT_NE(coverage(l, l.glyphs[0]), coverage(l, l.glyphs[1]));
+  EXPECT_GT(l.glyphs[0].rect.width, 20.0f) << "a full-width picture";
+  EXPECT_EQ(l.lines[0].height, font().lineHeight(32)) << "the line keeps the family's height";
+  EXPECT_EQ(l.lines[0].text, "\u732b \u72ac");
+
+  // Latin letters still come from DejaVu: the same pictures as before any fallback.
+  const TextLayout latin = font().layout("a\u732b", {0, 0, 0, 0}, sized(32));
+  const TextLayout plain = font().layout("a", {0, 0, 0, 0}, sized(32));
+  EXPECT_EQ(coverage(latin, latin.glyphs[0]), coverage(plain, plain.glyphs[0]));
+  EXPECT_EQ(latin.glyphs[0].rect.width, plain.glyphs[0].rect.width);
+}
+
+// Finding DejaVu through fontconfig gives the same faces as the Debian folder always had.
+TEST(Font, FamilyIsFoundThroughFontconfig) {
+  const auto regular = SystemFonts::get().find("DejaVu Sans", false, false);
+  const auto boldItalic = SystemFonts::get().find("DejaVu Sans", true, true);
+  if (!regular) GTEST_SKIP() << "no fontconfig configuration";
+  EXPECT_NE(regular->path.find("DejaVuSans.ttf"), std::string::npos) << regular->path;
+  ASSERT_TRUE(boldItalic);
+  EXPECT_NE(boldItalic->path.find("DejaVuSans-BoldOblique.ttf"), std::string::npos) << boldItalic->path;
 }
 
 TEST(FontAtlas, GrowsThenStartsAgain) {

@@ -2,7 +2,11 @@
 
 #include "UiTestSupport.hpp"
 #include "engine/render/DrawList2D.hpp"
+#include "engine/ui/Font.hpp"
 #include "engine/ui/Gui.hpp"
+
+#include <cstdlib>
+#include <string>
 
 using namespace engine;
 using uitest::drawer;
@@ -305,6 +309,32 @@ TEST(Gui, LabelsTogglesAndStyles) {
   EXPECT_TRUE(sound);
   app.tap({20, 120});
   EXPECT_FALSE(sound);
+}
+
+TEST(Gui, AStyleMayCarryItsOwnFont) {
+  uitest::App app;
+  const char* dir = std::getenv("WD_FONT_DIR");
+  Font condensed(std::string(dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu") + "/DejaVuSansCondensed.ttf");
+  if (!condensed.valid()) GTEST_SKIP() << "no condensed DejaVu face here";
+  GuiStyle own;
+  own.font = &condensed;
+  own.fontSize = 14;
+  drawer([&] {
+    Gui::label({0, 0, 200, 20}, "LOADING ...", own);
+    Gui::label({0, 40, 200, 20}, "skin");
+  });
+  app.step();
+  const GuiElement* mine = Gui::find("LOADING ...");
+  const GuiElement* skin = Gui::find("skin");
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(mine->font, &condensed);
+  EXPECT_EQ(mine->fontSize, 14);
+  EXPECT_EQ(skin->font, &Font::standard()) << "null: the skin's font";
+  EXPECT_EQ(skin->fontSize, Gui::skin().fontSize);
+  const auto& quads = App::current().service<DrawList2D>().quads();
+  EXPECT_EQ(quads[mine->firstQuad].texture, condensed.atlas()) << "laid out with the style's font";
+  EXPECT_NE(quads[skin->firstQuad].texture, condensed.atlas());
 }
 
 TEST(Gui, DepthSetOnceIsKept) {

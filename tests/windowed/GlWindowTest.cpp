@@ -1,5 +1,6 @@
 // The desktop window under a private X server (Xvfb) with Mesa's software GL: a scene of a few
-// primitives and a GUI texture is drawn, captured to a PNG and read back.
+// primitives and a GUI texture is drawn, captured to a PNG and read back. Built into the
+// windowed test program, which runs without the leak check (see tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Files.hpp"
+#include "engine/render/Antialiasing.hpp"
+#include "engine/render/Blur.hpp"
 #include "engine/render/TextureFiles.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList2D.hpp"
@@ -18,8 +21,10 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/MotionBlur.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Primitives.hpp"
+#include "engine/render/RenderSettings.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/testing/Probe.hpp"
@@ -27,28 +32,6 @@
 #include "engine/testing/VirtualDisplay.hpp"
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/UiServices.hpp"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define WD_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define WD_ASAN 1
-#endif
-#ifdef WD_ASAN
-#include <sanitizer/lsan_interface.h>
-#endif
-
-// The window loads the system's X and GL libraries, which keep a few allocations of their own
-// (and unload before the leak check can name them). They are not ours: the leak checker looks
-// away while a window lives. Our own code is leak-checked by the headless tests.
-struct LeakCheckPause {
-#ifdef WD_ASAN
-  LeakCheckPause() { __lsan_disable(); }
-  ~LeakCheckPause() { __lsan_enable(); }
-#endif
-};
 
 using namespace engine;
 
@@ -132,7 +115,6 @@ class GuiText : public Component {
 class GlWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    leakPause_ = std::make_unique<LeakCheckPause>();
     display_ = std::make_unique<engine::testing::VirtualDisplay>();
     if (!display_->ok()) GTEST_SKIP() << "windowed test skipped: " << display_->error();
     setLogQuiet(true);
@@ -150,7 +132,6 @@ class GlWindow : public ::testing::Test {
   void TearDown() override {
     app_.reset();
     display_.reset();
-    leakPause_.reset();
   }
 
   // Two bands, so a picture turned upside down shows: the top half magenta, the bottom cyan.
@@ -219,7 +200,6 @@ class GlWindow : public ::testing::Test {
     return t.getPixel(int(s.x), int(s.y));  // screen points count from the bottom left
   }
 
-  std::unique_ptr<LeakCheckPause> leakPause_;
   engine::testing::TempDir temp_{"wd-gl"};
   std::unique_ptr<engine::testing::VirtualDisplay> display_;
   std::unique_ptr<App> app_;
@@ -388,6 +368,31 @@ TEST_F(GlWindow, F11TogglesFullScreen) {
   EXPECT_FALSE(gl_->fullscreen());
 }
 
+// Our X server has no window manager, so a switch to full screen is never carried out: the
+// window keeps its size, and the picture must keep fitting it, through both switches.
+TEST_F(GlWindow, FullScreenSwitchKeepsThePictureTheSizeOfTheWindow) {
+  makeScene();
+  for (bool fullscreen : {true, false}) {
+    SCOPED_TRACE(fullscreen ? "to full screen" : "back to the window");
+    gl_->post(GlBackend::WindowEvent::F11);
+    app_->step();
+    ASSERT_EQ(gl_->fullscreen(), fullscreen);
+    auto shot = captureAfter(3);
+    ASSERT_TRUE(shot);
+    if (display_->started()) {
+      EXPECT_EQ(gl_->windowWidth(), 640) << "no window manager took the switch up";
+      EXPECT_EQ(gl_->windowHeight(), 360);
+    }
+    EXPECT_EQ(Screen::get().windowWidth(), gl_->windowWidth());
+    EXPECT_EQ(Screen::get().windowHeight(), gl_->windowHeight());
+    EXPECT_EQ(Screen::width(), gl_->windowWidth()) << "the scene is drawn for the window it is shown in";
+    EXPECT_EQ(Screen::height(), gl_->windowHeight());
+    EXPECT_EQ(shot->width(), gl_->windowWidth());
+    EXPECT_EQ(shot->height(), gl_->windowHeight());
+    EXPECT_EQ(at(*shot, 52, 24), kMagenta) << "the GUI picture where it was";
+  }
+}
+
 TEST_F(GlWindow, CloseButtonQuits) {
   app_->step();
   EXPECT_FALSE(app_->quitRequested());
@@ -425,6 +430,124 @@ TEST_F(GlWindow, GuiPictureGoneBeforeThePaintIsLeftOut) {
     ASSERT_TRUE(shot);
     EXPECT_NE(at(*shot, 130, 130), kMagenta) << (inPass ? "dropped in the pass" : "destroyed with its object");
     app_->step();
+  }
+}
+
+// A white square on black seen straight on by an orthographic camera (36 pixels a unit): its
+// left edge is at x 248 of the 640 x 360 picture, its centre at (320, 180).
+Camera* squareOnBlack(float turnDegrees = 0) {
+  Object* camObj = Object::create("Main Camera");
+  camObj->setTag("MainCamera");
+  camObj->setPosition({0, 0, -10});
+  Camera* cam = camObj->addComponent<Camera>();
+  cam->orthographic = true;
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::black();
+  Object* square = createPrimitive(PrimitiveType::Cube);
+  square->setLocalScale({4, 4, 1});
+  square->setEulerAngles({0, 0, turnDegrees});
+  square->getComponent<MeshRenderer>()->setSharedMaterial(std::make_shared<Material>(Shader::find("Unlit/Color")));
+  return cam;
+}
+
+TEST_F(GlWindow, ImageEffectsChangeThePictureOnlyWhileSwitchedOn) {
+  Camera* cam = squareOnBlack();
+  auto* blur = cam->obj().addComponent<Blur>();
+  auto* motion = cam->obj().addComponent<MotionBlur>();
+  blur->setEnabled(false);
+  motion->setEnabled(false);
+  auto sharp = captureAfter(2);
+  ASSERT_TRUE(sharp);
+  EXPECT_EQ(at(*sharp, 240, 180), (Color32{0, 0, 0, 255})) << "8 pixels left of the square";
+  EXPECT_EQ(at(*sharp, 320, 180), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(gl_->stats().effectPasses, 0);
+
+  const struct {
+    const char* what;
+    std::function<void()> set;
+    bool soft;  // the pixel beside the edge turns grey
+  } cases[] = {
+      {"menu blur on", [&] { blur->setEnabled(true); }, true},
+      {"menu blur off again", [&] { blur->setEnabled(false); }, false},
+      {"motion blur previewing a sideways motion",
+       [&] {
+         motion->setEnabled(true);
+         motion->preview = true;
+         motion->previewScale = {10, 0, 0};
+       },
+       true},
+      {"motion blur previewing no motion", [&] { motion->previewScale = {0, 0, 0}; }, false},
+  };
+  for (const auto& c : cases) {
+    c.set();
+    auto shot = captureAfter(1);
+    ASSERT_TRUE(shot) << c.what;
+    const Color32 beside = at(*shot, 240, 180);
+    if (c.soft) {
+      EXPECT_GT(beside.r, 10) << c.what;
+      EXPECT_LT(beside.r, 245) << c.what;
+    } else {
+      EXPECT_EQ(beside, (Color32{0, 0, 0, 255})) << c.what;
+    }
+    EXPECT_GT(at(*shot, 320, 180).r, 245) << c.what << ": the middle of the square stays white";
+    EXPECT_EQ(at(*shot, 20, 20), (Color32{0, 0, 0, 255})) << c.what << ": far from the square stays black";
+  }
+  EXPECT_GT(gl_->stats().effectPasses, 0) << "the previewing motion blur still runs (and copies back)";
+}
+
+TEST_F(GlWindow, AnEffectOfALaterCameraTakesInWhatTheCamerasBeforeItDrew) {
+  squareOnBlack();
+  Object* over = Object::create("Overlay Camera");
+  over->setPosition({0, 0, -10});
+  Camera* overlay = over->addComponent<Camera>();
+  overlay->depth = 1;
+  overlay->clearFlags = CameraClearFlags::Depth;
+  overlay->cullingMask = 0;  // draws nothing of its own
+  over->addComponent<Blur>();
+  auto shot = captureAfter(2);
+  ASSERT_TRUE(shot);
+  EXPECT_GT(at(*shot, 320, 180).r, 245) << "the first camera's square is still there";
+  const Color32 beside = at(*shot, 240, 180);
+  EXPECT_GT(beside.r, 10) << "and blurred by the later camera's effect";
+  EXPECT_LT(beside.r, 245);
+}
+
+TEST_F(GlWindow, AntialiasingSoftensOnlyTheEdges) {
+  Camera* cam = squareOnBlack(30);  // slanted edges are stair steps without it
+  auto greys = [](const Texture& t) {
+    int n = 0;
+    for (const Color32& c : t.pixels()) n += c.r > 20 && c.r < 235;
+    return n;
+  };
+  auto off = captureAfter(2);
+  ASSERT_TRUE(off);
+  cam->obj().addComponent<Antialiasing>();
+  auto on = captureAfter(1);
+  ASSERT_TRUE(on);
+  EXPECT_GT(greys(*on), greys(*off) + 50) << "blended pixels along the slanted edges";
+  EXPECT_EQ(at(*on, 320, 180), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(at(*on, 20, 20), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(GlWindow, TheSkyIsTintedByItsMaterial) {
+  Object* camObj = Object::create("Main Camera");
+  camObj->addComponent<Camera>()->clearFlags = CameraClearFlags::Skybox;
+  RenderSettings& rs = RenderSettings::get();
+  rs.skyHorizonColor = Color(0.2f, 0.3f, 0.4f);
+  rs.skyTopColor = Color(0.2f, 0.3f, 0.4f);  // one colour everywhere: easy to read
+  rs.skybox = std::make_shared<Material>(Shader::skybox());
+  const struct {
+    Color tint;
+    Color32 expected;
+  } cases[] = {{{0.5f, 0.5f, 0.5f}, {51, 77, 102, 255}}, {{1, 1, 1}, {102, 153, 204, 255}}};
+  for (const auto& c : cases) {
+    rs.skybox->setColor("_Tint", c.tint);
+    auto shot = captureAfter(1);
+    ASSERT_TRUE(shot);
+    const Color32 p = at(*shot, 320, 180);
+    EXPECT_NEAR(p.r, c.expected.r, 2);
+    EXPECT_NEAR(p.g, c.expected.g, 2);
+    EXPECT_NEAR(p.b, c.expected.b, 2);
   }
 }
 

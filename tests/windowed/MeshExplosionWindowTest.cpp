@@ -25,37 +25,15 @@
 #include "engine/testing/VirtualDisplay.hpp"
 #include "launch/QZBasicMeshExploder.hpp"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define WD_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define WD_ASAN 1
-#endif
-#ifdef WD_ASAN
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
 using namespace engine;
-
-// The system's X and GL libraries keep allocations of their own; the leak checker looks away
-// while the window lives (our own code is leak-checked by the headless tests).
-struct LeakCheckPause {
-#ifdef WD_ASAN
-  LeakCheckPause() { __lsan_disable(); }
-  ~LeakCheckPause() { __lsan_enable(); }
-#endif
-};
 
 constexpr Color kSky{0.60f, 0.82f, 0.97f, 1.0f};
 
 class MeshExplosionWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    leakPause_ = std::make_unique<LeakCheckPause>();
     display_ = std::make_unique<engine::testing::VirtualDisplay>(640, 360);
     if (!display_->ok()) GTEST_SKIP() << "windowed test skipped: " << display_->error();
     setLogQuiet(true);
@@ -72,7 +50,6 @@ class MeshExplosionWindow : public ::testing::Test {
   void TearDown() override {
     app_.reset();
     display_.reset();
-    leakPause_.reset();
   }
 
   // The frame drawn in the next step, read back from its PNG.
@@ -86,7 +63,6 @@ class MeshExplosionWindow : public ::testing::Test {
     return decodeTexture(*bytes);
   }
 
-  std::unique_ptr<LeakCheckPause> leakPause_;
   engine::testing::TempDir temp_{"wd-explosion"};
   std::unique_ptr<engine::testing::VirtualDisplay> display_;
   std::unique_ptr<App> app_;

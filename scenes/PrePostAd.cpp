@@ -150,7 +150,7 @@ std::shared_ptr<engine::Texture> launchExitButton() {
 
 // A ball striped like a beach ball: eight wedges from pole to pole, orange and cream by turns,
 // one sub-mesh for each colour. Each face looks outwards (clockwise seen from outside).
-std::shared_ptr<engine::Mesh> launchBall() {
+std::shared_ptr<engine::Mesh> makeLaunchBall() {
   constexpr int kSegments = 48, kRings = 32, kWedges = 8;
   constexpr float kPi = 3.14159265f;
   std::vector<engine::Vec3> positions, normals;
@@ -186,6 +186,13 @@ std::shared_ptr<engine::Mesh> launchBall() {
   ball->setSubMeshCount(2);
   ball->setTriangles(std::move(stripes[0]), 0);
   ball->setTriangles(std::move(stripes[1]), 1);
+  return ball;
+}
+
+// One ball for the whole run, so its explosion is prepared once however often the launch
+// scene is entered.
+const std::shared_ptr<engine::Mesh>& launchBall() {
+  static const std::shared_ptr<engine::Mesh> ball = makeLaunchBall();
   return ball;
 }
 

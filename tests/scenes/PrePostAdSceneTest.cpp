@@ -255,4 +255,14 @@ TEST_F(PrePostAdScene, OnThePostAdPassTheExplosionFadesByItself) {
   EXPECT_FALSE(playing);
 }
 
+TEST_F(PrePostAdScene, EveryLaunchPassExplodesTheSameBallPreparedOnce) {
+  startGame({{"network.reachable", "0"}});
+  ASSERT_NE(explosion(), nullptr);
+  const auto first = explosion()->getComponent<QZBasicMeshExplosion>()->preparation.startMesh;
+  app.reset();
+  startAgain(false, {{"network.reachable", "0"}});
+  ASSERT_NE(explosion(), nullptr);
+  EXPECT_EQ(explosion()->getComponent<QZBasicMeshExplosion>()->preparation.startMesh, first);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/platform/PhoneServices.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
@@ -29,8 +30,10 @@
 #include "launch/OptimizeScreen.hpp"
 #include "launch/Peformance.hpp"
 #include "launch/QZBasicMeshExploder.hpp"
+#include "launch/QZCallStateBridge.hpp"
 #include "launch/QZExplode.hpp"
 #include "launch/loadingActivityIndicator.hpp"
+#include "launch/undergroundSettings.hpp"
 #include "scenes/BuildList.hpp"
 
 namespace scenes {
@@ -257,8 +260,15 @@ void buildPrePostAd() {
 
   engine::Object* preAd = engine::Object::create(std::string(CallJavaBridge::kObjectName));
   auto* launch = preAd->addComponent<CallJavaBridge>();
-  launch->GlobalVariables = engine::Template{std::string(GlobalVariables::kObjectName),
-                                             [](engine::Object& o) { o.addComponent<GlobalVariables>(); }};
+  launch->GlobalVariables = engine::Template{std::string(GlobalVariables::kObjectName), [](engine::Object& o) {
+                                               o.addComponent<GlobalVariables>();
+                                               o.addComponent<QZCallStateBridge>();
+                                             }};
+  // Phone calls pause the sound: the platform reports the call state to the shared settings
+  // object, which lives for the whole run.
+  engine::App::current().service<engine::PhonePlatform>().setCallStateObject(std::string(GlobalVariables::kObjectName));
+  // No underground build of ours presets values; the component stays for such builds.
+  engine::Object::create("Underground Settings")->addComponent<undergroundSettings>();
   launch->myAppName = "Whisker Dash";
   launch->myAppVersion = "1.0";
   launch->myBundleIdentifierAndroid = "com.quorzel.whiskerdash";

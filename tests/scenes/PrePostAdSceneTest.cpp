@@ -2,7 +2,9 @@
 // without a promotion server, and the ball that explodes while the device is measured.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioListener.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/platform/PhoneServices.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputScript.hpp"
 #include "engine/render/Texture.hpp"
@@ -74,6 +76,18 @@ class PrePostAdScene : public WebFixture {
     return app->stepUntil([&] { return app->scenes().activeScene().name == name; }, 1500);
   }
 };
+
+TEST_F(PrePostAdScene, APhoneCallPausesTheSoundForTheWholeRun) {
+  startGame({{"network.reachable", "0"}});
+  ASSERT_TRUE(stepUntilScene("MainMenue"));
+  auto& phone = app->app().service<engine::PhonePlatform>();
+  phone.postCallState("2");
+  app->step();
+  EXPECT_TRUE(engine::AudioListener::pause()) << "the shared settings object hears the call in the next scene";
+  phone.postCallState("0");
+  app->step();
+  EXPECT_FALSE(engine::AudioListener::pause());
+}
 
 TEST_F(PrePostAdScene, BuildIndexZeroIsTheLaunchSceneWithTheGamesIdentity) {
   startGame({{"network.reachable", "0"}});

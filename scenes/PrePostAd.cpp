@@ -5,7 +5,7 @@
 // pictures (a soft background, the turning spinner, a soft round backdrop and the exit
 // button), painted here in code and shared by everything that shows them.
 //
-// The birth-year gate is not in the game yet, so the controller's switch for it is off.
+// The birth-year gate and the consent screen are on canvases of their own (PrivacyScreens).
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -24,6 +24,7 @@
 #include "launch/Peformance.hpp"
 #include "launch/loadingActivityIndicator.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/PrivacyScreens.hpp"
 
 namespace scenes {
 namespace {
@@ -199,11 +200,12 @@ void buildPrePostAd() {
   launch->TagForChildDirectedTreatment = false;
   launch->noAgeGateShow = false;
   launch->useOptimizer = true;
-  launch->ageVerification = false;  // on once the birth-year gate is in the scene
+  launch->ageVerification = true;
   launch->debugOn = false;
   launch->backgroundTexture = launchBackground();
   launch->loadingImage = spinner;
   launch->exitButton = launchExitButton();
+  buildAgeGate(*launch);
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/platform/PhoneServices.hpp"
 #include "engine/platform/UrlOpener.hpp"
 
@@ -529,10 +530,10 @@ void openPrivacyLink(const std::string& quorzelPage, const std::string& sorvanti
   engine::openURL(privacyLink(appIdentifier(), quorzelPage, sorvanticPage));
 }
 
-std::string localeCode() {
-  engine::App& app = engine::app();
-  if (auto code = app.service<engine::PhonePlatform>().services().localeIso3(); code && !code->empty()) return *code;
-  return "eng";
+std::optional<std::string> localeCode() {
+  auto code = engine::app().service<engine::PhonePlatform>().services().localeIso3();
+  if (code && code->empty()) code.reset();
+  return code;
 }
 
 std::string withName(std::string_view text, std::string_view name) {
@@ -575,7 +576,10 @@ PreviewStep nextPreviewStep(int& index, bool withFinnish) {
   steps.push_back({L::Unknown, "eng", "Language rotation done"});
   index = (index + 1) % int(steps.size());
   if (index < 0) index = 0;
-  return steps[size_t(index)];
+  const PreviewStep& step = steps[size_t(index)];
+  engine::logLine(engine::LogLevel::Debug, step.log.empty() ? "Language: " + std::string(engine::languageName(step.language))
+                                                            : std::string(step.log));
+  return step;
 }
 
 }  // namespace QuorzelPrivacy

@@ -43,8 +43,9 @@ const std::string& privacyLink(std::string_view identifier, const std::string& q
 // Opens the page for the current app's identifier with the platform's URL opener.
 void openPrivacyLink(const std::string& quorzelPage, const std::string& sorvanticPage);
 
-// The locale's three-letter code through the phone platform; "eng" when it has none.
-std::string localeCode();
+// The default locale's three-letter language code through the phone platform; nothing when it
+// cannot be read (the screens keep "eng").
+std::optional<std::string> localeCode();
 
 // `text` with every "{N}" replaced by `name`.
 std::string withName(std::string_view text, std::string_view name);
@@ -99,8 +100,9 @@ struct PreviewStep {
   std::string_view code;
   std::string_view log;  // what the step logs
 };
-// The step after `index` (0 is English); withFinnish puts Finnish between Hungarian and
-// Arabic (the birth-year question's cycle). `index` moves on and wraps.
+// The step after `index` (0 is English), logged as "Language: " and its name (or the step's own
+// line); withFinnish puts Finnish between Hungarian and Arabic (the birth-year question's
+// cycle). `index` moves on and wraps.
 PreviewStep nextPreviewStep(int& index, bool withFinnish);
 
 }  // namespace QuorzelPrivacy

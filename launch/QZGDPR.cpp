@@ -8,7 +8,6 @@
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/DateTime.hpp"
-#include "engine/platform/PhoneServices.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Text.hpp"
@@ -37,7 +36,7 @@ void readLanguage(engine::SystemLanguage& language, std::string& code, std::stri
                   std::string_view prefix) {
   engine::App& app = engine::app();
   language = app.service<engine::Device>().systemLanguage();
-  if (auto iso = app.service<engine::PhonePlatform>().services().localeIso3(); iso && !iso->empty())
+  if (auto iso = QuorzelPrivacy::localeCode())
     code = *iso;
   else if (debugOn)
     engine::logLine(engine::LogLevel::Debug, std::string(prefix) + "No Language the locale has no language code");
@@ -47,9 +46,6 @@ void readLanguage(engine::SystemLanguage& language, std::string& code, std::stri
 
 void previewStep(int& index, engine::SystemLanguage& language, std::string& code) {
   const QuorzelPrivacy::PreviewStep step = QuorzelPrivacy::nextPreviewStep(index, false);
-  engine::logLine(engine::LogLevel::Debug, step.log.empty()
-                                               ? "Language: " + std::string(engine::languageName(step.language))
-                                               : std::string(step.log));
   language = step.language;
   code = std::string(step.code);
 }

@@ -7,7 +7,6 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/DateTime.hpp"
-#include "engine/platform/PhoneServices.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -218,7 +217,7 @@ void PrivacyPolicyButton::OnClick() { QuorzelPrivacy::openPrivacyLink(QZPrivacyL
 void AgeText::start() { applyTexts(); }
 
 void AgeText::applyTexts() {
-  if (auto code = engine::app().service<engine::PhonePlatform>().services().localeIso3(); code && !code->empty())
+  if (auto code = QuorzelPrivacy::localeCode())
     languageISO = *code;
   else if (debugOn)
     engine::logLine(engine::LogLevel::Debug, "Error the locale has no language code");
@@ -233,11 +232,10 @@ void AgeText::applyTexts() {
 
 void AgeText::setLanguage() {
   const QuorzelPrivacy::PreviewStep step = QuorzelPrivacy::nextPreviewStep(previewStep_, true);
-  engine::logLine(engine::LogLevel::Debug, step.log.empty()
-                                               ? "Language: " + std::string(engine::languageName(step.language))
-                                               : std::string(step.log));
   mylanguage = step.language;
   applyTexts();
-  if (auto* label = getComponent<engine::Text>(); label && step.code == QuorzelPrivacy::kHindiCode)
+  // The Hindi step shows the Hindi question whatever the device's own code.
+  languageISO = std::string(step.code);
+  if (auto* label = getComponent<engine::Text>(); label && languageISO == QuorzelPrivacy::kHindiCode)
     label->text = std::string(QuorzelPrivacy::hindiQuestion());
 }

@@ -198,6 +198,8 @@ void ensureEventSystem() {
     Object::create("EventSystem")->addComponent<engine::EventSystem>();
 }
 
+// Placed at `anchor` of its parent with its pivot there too: with anchor (0.5, 0) `position` is
+// the middle of its top edge, with (0.5, 0.5) its centre.
 Object* element(Object* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
   Object* o = Object::create(name, parent);
   o->addComponent<engine::RectTransform>()->place(anchor, position, size);
@@ -281,11 +283,11 @@ void buildAgeGate(CallJavaBridge& launch) {
   const std::string name(QuorzelPrivacy::kQuorzelName);
   const QuorzelPrivacy::ConsentTexts& english = *QuorzelPrivacy::consentTexts(engine::SystemLanguage::English);
 
-  Object* statement = element(sheet, "Statement", {0.5f, 0}, {0, 130}, {640, 210});
+  Object* statement = element(sheet, "Statement", {0.5f, 0}, {0, 124}, {640, 200});
   engine::Text* bubble = text(statement, QuorzelPrivacy::withName(english.bubbleText, name), 24, kInk,
                               engine::TextAnchor::UpperLeft);
 
-  Object* accept = element(sheet, "Accept", {0.5f, 0}, {0, 370}, {440, 64});
+  Object* accept = element(sheet, "Accept", {0.5f, 0}, {0, 330}, {440, 64});
   auto* toggle = accept->addComponent<engine::Toggle>();
   Object* box = element(accept, "Box", {0, 0.5f}, {32, 0}, {60, 60});
   toggle->setTargetGraphic(image(box, pictures().box.get()));
@@ -299,10 +301,10 @@ void buildAgeGate(CallJavaBridge& launch) {
   acceptedText->fontStyle = engine::FontStyle::Bold;
 
   engine::Text* okText = nullptr;
-  engine::Button* ok = pillButton(sheet, "OK", {0.5f, 0}, {0, 470}, {240, 76}, std::string(english.OKButton), &okText);
+  engine::Button* ok = pillButton(sheet, "OK", {0.5f, 0}, {0, 406}, {240, 76}, std::string(english.OKButton), &okText);
 
   // The note sits on a dark strip, so that its yellow privacy-policy words stand out.
-  Object* note = element(sheet, "Policy Note", {0.5f, 0}, {0, 530}, {680, 196});
+  Object* note = element(sheet, "Policy Note", {0.5f, 0}, {0, 500}, {680, 216});
   engine::Image* strip = image(note, pictures().pill.get(), kInk);
   auto* policyLink = note->addComponent<engine::Button>();
   policyLink->setTargetGraphic(strip);
@@ -331,12 +333,12 @@ void buildAgeGate(CallJavaBridge& launch) {
   gate->setActive(false);
   Object* panel = backdropAndCard(gate, "Age Panel", {560, 740});
 
-  Object* question = element(panel, "Question", {0.5f, 0}, {0, 150}, {500, 80});
+  Object* question = element(panel, "Question", {0.5f, 0}, {0, 120}, {500, 90});
   engine::Text* questionText = text(question, std::string(QuorzelPrivacy::kQuestionEnglish), 30, kInk);
   questionText->fontStyle = engine::FontStyle::Bold;
   question->addComponent<AgeText>();
 
-  Object* view = element(panel, "Year List", {0.5f, 0}, {-10, 370}, {380, 300});
+  Object* view = element(panel, "Year List", {0.5f, 0}, {-10, 222}, {380, 330});
   image(view, nullptr, {0.93f, 0.96f, 1.0f, 1});
   view->addComponent<engine::RectMask2D>();
   auto* scroll = view->addComponent<engine::ScrollRect>();
@@ -349,7 +351,7 @@ void buildAgeGate(CallJavaBridge& launch) {
   contentRect->sizeDelta = {0, 300};
   scroll->setContent(contentRect);
 
-  Object* track = element(panel, "Scrollbar", {0.5f, 0}, {200, 370}, {16, 300});
+  Object* track = element(panel, "Scrollbar", {0.5f, 0}, {200, 222}, {16, 330});
   image(track, pictures().pill.get(), {0.85f, 0.88f, 0.95f, 1});
   auto* bar = track->addComponent<engine::Scrollbar>();
   bar->direction = engine::ScrollDirection::BottomToTop;
@@ -360,13 +362,13 @@ void buildAgeGate(CallJavaBridge& launch) {
   bar->setHandle(handle->getComponent<engine::RectTransform>());
   scroll->setVerticalScrollbar(bar);
 
-  engine::Button* confirm = pillButton(panel, "Confirm", {0.5f, 0}, {0, 590}, {240, 76}, "OK");
+  engine::Button* confirm = pillButton(panel, "Confirm", {0.5f, 0}, {0, 570}, {240, 76}, "OK");
   auto* play = confirm->obj().addComponent<QuorzelAge::PlayButton>();
   play->GDPR = consent;
   confirm->onClick.bind(play, &QuorzelAge::PlayButton::OnClick);
   ok->onClick.bind(play, &QuorzelAge::PlayButton::OnClickAfterGDPR);
 
-  Object* link = element(panel, "Privacy Policy", {0.5f, 0}, {0, 672}, {400, 48});
+  Object* link = element(panel, "Privacy Policy", {0.5f, 0}, {0, 664}, {400, 48});
   engine::Text* linkText = text(link, "Privacy policy", 24, {0.2f, 0.45f, 0.9f, 1});
   linkText->raycastTarget = true;
   auto* linkButton = link->addComponent<engine::Button>();

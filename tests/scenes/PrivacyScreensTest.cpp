@@ -2,8 +2,11 @@
 // of the launch scene on a clock in 2025.
 #include <gtest/gtest.h>
 
+#include "ads/QuorzelAdsManagerFlags.hpp"
 #include "engine/core/App.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/platform/DateTime.hpp"
+#include "engine/platform/PhoneServices.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputScript.hpp"
@@ -107,8 +110,11 @@ class PrivacyScreens : public WebFixture {
     OptimizeScreen::resetForNewRun();
     engine::DateTime::setNowSource({});
   }
-  void startGame() {
+  void startGame(SystemLanguage language = SystemLanguage::English, std::string code = "eng") {
     makeApp({{"network.reachable", "1"}});
+    app->app().service<engine::Device>().info().systemLanguage = language;
+    app->app().service<engine::PhonePlatform>().install(std::make_unique<engine::ScriptedPhoneServices>())
+        .locale = code;
     engine::installUiServices(app->app());
     scenes::registerBuildList(app->scenes());
     app->scenes().loadScene(0);
@@ -194,11 +200,165 @@ TEST_F(PrivacyScreens, AcceptingTheConsentStoresTheYearAndOpensTheNextScene) {
   EXPECT_NE(engine::find("Settings Canvas"), nullptr);
 }
 
+TEST_F(PrivacyScreens, TheScreensSpeakTheDeviceLanguageAndHindiByTheLocaleCode) {
+  struct Case {
+    SystemLanguage language;
+    const char* code;
+    std::string question;
+    std::string ok;  // the consent screen's OK label
+  } cases[] = {
+      {SystemLanguage::German, "deu", "IN WELCHEM JAHR BIST DU GEBOREN?", "OK"},
+      {SystemLanguage::Latvian, "lav", "WHAT YEAR WERE YOU BORN IN?", "OK"},
+      {SystemLanguage::Turkish, "tur", "HANGİ YIL DOĞDUNUZ?", "TAMAM"},
+      {SystemLanguage::German, "hin", std::string(P::hindiQuestion()), std::string(P::hindiConsentTexts().OKButton)},
+      {SystemLanguage::Swedish, "swe", "Vilket år är du född?", "OK"},
+  };
+  for (const Case& c : cases) {
+    startGame(c.language, c.code);
+    EXPECT_EQ(engine::find("Quorzel Age Verification/Age Panel/Question")->getComponent<engine::Text>()->text,
+              c.question) << c.code;
+    cell(1990)->OnClick();
+    confirm()->OnClick();
+    app->step();
+    EXPECT_EQ(engine::find("Consent Canvas/Consent Card/OK/Label")->getComponent<engine::Text>()->text, c.ok)
+        << c.code;
+    const std::string statement =
+        engine::find("Consent Canvas/Consent Card/Statement")->getComponent<engine::Text>()->text;
+    EXPECT_NE(statement.find("Quorzel GmbH"), std::string::npos) << c.code;
+    if (c.language == SystemLanguage::Swedish)
+      EXPECT_TRUE(statement.starts_with("I hereby consent")) << "Swedish keeps the laid-out English texts";
+    app.reset();
+  }
+}
+
 TEST_F(PrivacyScreens, TheBackKeyOnTheGateQuits) {
   startGame();
   engine::Input::get().play(engine::InputScript().pressKey(0, engine::Key::Escape));
   app->steps(5);
   EXPECT_TRUE(app->app().quitRequested());
 }
+
+// ---- the privacy menu of the scene after the launch ----
+
+namespace menu {
+
+class PrivacyMenu : public PrivacyScreens {
+ protected:
+  // The next scene with the kept objects a launch leaves behind, and the four neighbours.
+  void openScene(int birthYear, bool bannerFlag = false) {
+    makeApp({{"network.reachable", "0"}});
+    engine::installUiServices(app->app());
+    scenes::registerBuildList(app->scenes());
+    engine::Object* shared = engine::Object::create(std::string(GlobalVariables::kObjectName));
+    shared->addComponent<GlobalVariables>()->ageVerifYear = birthYear;
+    engine::dontDestroyOnLoad(shared);
+    engine::Object* ads = engine::Object::create("QuorzelAdsManager");
+    ads->addComponent<QuorzelAdsManagerFlags>()->dontShowBannerNow = bannerFlag;
+    engine::dontDestroyOnLoad(ads);
+    engine::Object* video = engine::Object::create("QuorzelVideoAds");
+    engine::dontDestroyOnLoad(video);
+    for (const char* name : {"Shop Spot Android", "App Spot Android", "Social Networks", "Quit Menu"})
+      engine::dontDestroyOnLoad(engine::Object::create(name));
+    app->scenes().loadScene(1);
+    app->steps(3);
+  }
+  QuorzelGDPR::QZGDPRSettings* settings() {
+    engine::Object* o = engine::find("Privacy Menu");
+    return o ? o->getComponent<QuorzelGDPR::QZGDPRSettings>() : nullptr;
+  }
+  bool bannerFlag() { return engine::find("QuorzelAdsManager")->getComponent<QuorzelAdsManagerFlags>()->dontShowBannerNow; }
+  static bool neighboursShown() {
+    for (const char* name : {"Shop Spot Android", "App Spot Android", "Social Networks", "Quit Menu"})
+      if (!engine::find(name)) return false;
+    return true;
+  }
+  void back() {
+    engine::Input::get().play(engine::InputScript().pressKey(0, engine::Key::Escape));
+    app->steps(3);
+  }
+};
+
+TEST_F(PrivacyMenu, OpeningHoldsTheBannersAndHidesTheNeighboursUntilItCloses) {
+  for (bool flag : {false, true}) {
+    openScene(1990, flag);
+    engine::find("Settings Canvas/Settings")->getComponent<engine::Button>()->press();
+    EXPECT_TRUE(active("Privacy Menu/Menu"));
+    EXPECT_TRUE(active("Privacy Menu/Background Panel"));
+    EXPECT_TRUE(bannerFlag());
+    for (const char* name : {"Shop Spot Android", "App Spot Android", "Social Networks", "Quit Menu"})
+      EXPECT_FALSE(active(name)) << name;
+    settings()->exit();
+    EXPECT_EQ(bannerFlag(), flag);
+    EXPECT_TRUE(neighboursShown());
+    EXPECT_FALSE(active("Privacy Menu/Menu"));
+    EXPECT_FALSE(active("Privacy Menu/Background Panel"));
+    app.reset();
+  }
+}
+
+TEST_F(PrivacyMenu, TheBackKeyStepsFromTheWithdrawQuestionToTheMenuAndThenCloses) {
+  openScene(1990);
+  settings()->activateSettings();
+  settings()->activateWithdrawPanel();
+  EXPECT_FALSE(active("Privacy Menu/Menu"));
+  back();
+  EXPECT_TRUE(active("Privacy Menu/Menu"));
+  EXPECT_FALSE(active("Privacy Menu/Withdraw Panel"));
+  back();
+  EXPECT_FALSE(active("Privacy Menu/Menu"));
+  EXPECT_TRUE(neighboursShown());
+  EXPECT_FALSE(bannerFlag());
+}
+
+TEST_F(PrivacyMenu, TheWithdrawControlShowsOnlyFromSixteen) {
+  struct Case {
+    int year;
+    bool shown;
+  } cases[] = {{2010, false}, {2009, true}, {0, false}, {1900, true}, {2021, false}};
+  for (const Case& c : cases) {
+    openScene(c.year);
+    settings()->activateSettings();
+    app->steps(2);
+    EXPECT_EQ(active("Privacy Menu/Menu/Withdraw"), c.shown) << c.year;
+    app.reset();
+  }
+}
+
+TEST_F(PrivacyMenu, TheBackdropFrameFollowsTheScreenShape) {
+  openScene(1990);
+  settings()->activateSettings();
+  struct Case {
+    int w, h;
+    const char* shown;
+  } cases[] = {{1080, 1920, "Portrait"}, {1920, 1080, "Landscape"}, {1536, 2048, "Cube"}, {1000, 1500, "Portrait"}};
+  for (const Case& c : cases) {
+    engine::Screen::setResolution(c.w, c.h);
+    app->steps(2);
+    for (const char* frame : {"Portrait", "Landscape", "Cube"})
+      EXPECT_EQ(active(("Privacy Menu/Background Panel/" + std::string(frame)).c_str()), std::string(frame) == c.shown)
+          << c.w << "x" << c.h << " " << frame;
+  }
+}
+
+TEST_F(PrivacyMenu, WithdrawingDeletesTheKeysAndStartsTheLaunchOverWithTheGate) {
+  openScene(1990);
+  for (const char* key : {"QZmyAgeSelection", "QZGDPRset", "QZ_AGE_TAG", "QZAVerification"}) prefs().setInt(key, 1);
+  GlobalVariables* before = GlobalVariables::find();
+  settings()->activateSettings();
+  settings()->activateWithdrawPanel();
+  settings()->OnClick();
+  for (const char* key : {"QZmyAgeSelection", "QZGDPRset", "QZ_AGE_TAG", "QZAVerification"})
+    EXPECT_FALSE(prefs().hasKey(key)) << key;
+  app->steps(3);
+  EXPECT_EQ(app->scenes().activeScene().name, "PrePostAd");
+  EXPECT_EQ(engine::find("QuorzelAdsManager"), nullptr);
+  EXPECT_EQ(engine::find("QuorzelVideoAds"), nullptr);
+  ASSERT_NE(GlobalVariables::find(), nullptr);
+  EXPECT_NE(GlobalVariables::find(), before) << "a fresh shared settings object";
+  EXPECT_EQ(GlobalVariables::find()->global_postpread, "pread");
+  EXPECT_TRUE(active("Quorzel Age Verification/Age Panel"));
+}
+
+}  // namespace menu
 
 }  // namespace

@@ -96,7 +96,7 @@ class Painter {
 };
 
 struct Pictures {
-  std::shared_ptr<engine::Texture> sky, card, pill, cat, box, tick, gear;
+  std::shared_ptr<engine::Texture> sky, card, panel, pill, cat, box, tick, gear;
 };
 
 Pictures& pictures() {
@@ -109,6 +109,9 @@ Pictures& pictures() {
     card.roundRect(6, 10, 250, 254, 36, {0.1f, 0.2f, 0.35f, 0.18f});  // soft shadow
     card.roundRect(4, 4, 248, 246, 34, {1, 1, 1, 1});
     out.card = card.texture("privacy card");
+    Painter panel(256, 256);
+    panel.roundRect(2, 2, 254, 254, 22, {1, 1, 1, 1});
+    out.panel = panel.texture("privacy panel");
     Painter pill(128, 64);
     pill.roundRect(2, 2, 126, 62, 28, {1, 1, 1, 1});
     out.pill = pill.texture("privacy pill");
@@ -293,23 +296,25 @@ void buildAgeGate(CallJavaBridge& launch) {
   toggle->setTargetGraphic(image(box, pictures().box.get()));
   Object* tick = element(box, "Tick", {0.5f, 0.5f}, {0, 0}, {60, 60});
   toggle->setGraphic(image(tick, pictures().tick.get()));
-  Object* acceptLabel = element(accept, "Accept Label", {0, 0.5f}, {250, 0}, {360, 60});
-  engine::Text* acceptText = text(acceptLabel, std::string(english.AcceptButton), 30, kOrange);
+  Object* acceptLabel = element(accept, "Accept Label", {0, 0.5f}, {112, 0}, {330, 60});
+  engine::Text* acceptText =
+      text(acceptLabel, std::string(english.AcceptButton), 30, kOrange, engine::TextAnchor::MiddleLeft);
   acceptText->fontStyle = engine::FontStyle::Bold;
-  Object* acceptedLabel = element(accept, "Accepted Label", {0, 0.5f}, {250, 0}, {360, 60});
-  engine::Text* acceptedText = text(acceptedLabel, std::string(english.AcceptedButton), 30, kOrange);
+  Object* acceptedLabel = element(accept, "Accepted Label", {0, 0.5f}, {112, 0}, {330, 60});
+  engine::Text* acceptedText =
+      text(acceptedLabel, std::string(english.AcceptedButton), 30, kOrange, engine::TextAnchor::MiddleLeft);
   acceptedText->fontStyle = engine::FontStyle::Bold;
 
   engine::Text* okText = nullptr;
   engine::Button* ok = pillButton(sheet, "OK", {0.5f, 0}, {0, 406}, {240, 76}, std::string(english.OKButton), &okText);
 
   // The note sits on a dark strip, so that its yellow privacy-policy words stand out.
-  Object* note = element(sheet, "Policy Note", {0.5f, 0}, {0, 500}, {680, 216});
-  engine::Image* strip = image(note, pictures().pill.get(), kInk);
+  Object* note = element(sheet, "Policy Note", {0.5f, 0}, {0, 496}, {660, 206});
+  engine::Image* strip = image(note, pictures().panel.get(), kInk);
   auto* policyLink = note->addComponent<engine::Button>();
   policyLink->setTargetGraphic(strip);
   Object* noteText = Object::create("Policy", note);
-  noteText->addComponent<engine::RectTransform>()->stretch(22, 14, 22, 10);
+  noteText->addComponent<engine::RectTransform>()->stretch(24, 16, 24, 10);
   engine::Text* policy = text(noteText, QuorzelPrivacy::withName(english.Policy, name), 18, Color::white(),
                               engine::TextAnchor::UpperLeft);
 

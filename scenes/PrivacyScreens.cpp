@@ -25,6 +25,7 @@
 #include "launch/PrivacyTexts.hpp"
 #include "launch/QZGDPR.hpp"
 #include "launch/QuorzelAge.hpp"
+#include "scenes/Painter.hpp"
 
 namespace scenes {
 namespace {
@@ -35,113 +36,56 @@ using engine::Vec2;
 
 // ---- painted pictures ----
 
-class Painter {
- public:
-  Painter(int w, int h) : w_(w), h_(h), px_(size_t(w * h), Color{1, 1, 1, 0}) {}
-  void blend(int x, int y, Color c, float cover) {
-    if (x < 0 || y < 0 || x >= w_ || y >= h_ || cover <= 0) return;
-    Color& d = px_[size_t(y * w_ + x)];
-    const float a = std::clamp(c.a * cover, 0.0f, 1.0f), out = a + d.a * (1 - a);
-    if (out <= 0) return;
-    d = {(c.r * a + d.r * d.a * (1 - a)) / out, (c.g * a + d.g * d.a * (1 - a)) / out,
-         (c.b * a + d.b * d.a * (1 - a)) / out, out};
-  }
-  // A rounded rectangle with a soft one-pixel edge.
-  void roundRect(float x0, float y0, float x1, float y1, float radius, Color c) {
-    for (int y = int(y0) - 1; y <= int(y1) + 1; ++y)
-      for (int x = int(x0) - 1; x <= int(x1) + 1; ++x) {
-        const float px = x + 0.5f, py = y + 0.5f;
-        const float qx = std::max({x0 + radius - px, px - (x1 - radius), 0.0f});
-        const float qy = std::max({y0 + radius - py, py - (y1 - radius), 0.0f});
-        blend(x, y, c, std::clamp(radius - std::hypot(qx, qy) + 0.5f, 0.0f, 1.0f));
-      }
-  }
-  void disc(float cx, float cy, float r, Color c) { roundRect(cx - r, cy - r, cx + r, cy + r, r, c); }
-  void triangle(Vec2 a, Vec2 b, Vec2 d, Color c) {
-    const int minX = int(std::min({a.x, b.x, d.x})), maxX = int(std::max({a.x, b.x, d.x}));
-    const int minY = int(std::min({a.y, b.y, d.y})), maxY = int(std::max({a.y, b.y, d.y}));
-    auto side = [](Vec2 p, Vec2 q, Vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
-    for (int y = minY; y <= maxY; ++y)
-      for (int x = minX; x <= maxX; ++x) {
-        const Vec2 p{x + 0.5f, y + 0.5f};
-        const float s1 = side(a, b, p), s2 = side(b, d, p), s3 = side(d, a, p);
-        if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) blend(x, y, c, 1);
-      }
-  }
-  void gradient(Color top, Color bottom) {
-    for (int y = 0; y < h_; ++y) {
-      const float t = h_ > 1 ? float(y) / float(h_ - 1) : 0;
-      for (int x = 0; x < w_; ++x)
-        px_[size_t(y * w_ + x)] = {top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
-                                   top.b + (bottom.b - top.b) * t, 1};
-    }
-  }
-  std::shared_ptr<engine::Texture> texture(const char* name) const {
-    std::vector<engine::Color32> pixels(px_.size());
-    auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) {
-        const Color& c = px_[size_t(y * w_ + x)];
-        pixels[size_t((h_ - 1 - y) * w_ + x)] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-      }
-    auto t = std::make_shared<engine::Texture>(w_, h_, std::move(pixels));
-    t->setWrapMode(engine::TextureWrap::Clamp);
-    t->name = name;
-    return t;
-  }
-
- private:
-  int w_, h_;
-  std::vector<Color> px_;
-};
-
 struct Pictures {
   std::shared_ptr<engine::Texture> sky, card, panel, pill, cat, box, tick, gear;
 };
 
+// Transparent white: the ground of the pictures.
+constexpr Rgba kClear{1, 1, 1, 0};
+
 Pictures& pictures() {
   static Pictures p = [] {
     Pictures out;
-    Painter sky(64, 128);
-    sky.gradient({0.60f, 0.82f, 0.97f, 1}, {0.99f, 0.93f, 0.80f, 1});
+    Painter sky(64, 128, kClear);
+    sky.fillRows({0.60f, 0.82f, 0.97f, 1}, {0.99f, 0.93f, 0.80f, 1});
     out.sky = sky.texture("privacy sky");
-    Painter card(256, 256);
+    Painter card(256, 256, kClear);
     card.roundRect(6, 10, 250, 254, 36, {0.1f, 0.2f, 0.35f, 0.18f});  // soft shadow
     card.roundRect(4, 4, 248, 246, 34, {1, 1, 1, 1});
     out.card = card.texture("privacy card");
-    Painter panel(256, 256);
+    Painter panel(256, 256, kClear);
     panel.roundRect(2, 2, 254, 254, 22, {1, 1, 1, 1});
     out.panel = panel.texture("privacy panel");
-    Painter pill(128, 64);
+    Painter pill(128, 64, kClear);
     pill.roundRect(2, 2, 126, 62, 28, {1, 1, 1, 1});
     out.pill = pill.texture("privacy pill");
-    Painter cat(128, 128);
-    const Color fur{0.98f, 0.62f, 0.22f, 1}, inner{1.0f, 0.82f, 0.72f, 1}, dark{0.2f, 0.15f, 0.15f, 1};
-    cat.triangle({18, 58}, {30, 6}, {58, 34}, fur);
-    cat.triangle({110, 58}, {98, 6}, {70, 34}, fur);
-    cat.triangle({26, 48}, {32, 18}, {50, 36}, inner);
-    cat.triangle({102, 48}, {96, 18}, {78, 36}, inner);
+    Painter cat(128, 128, kClear);
+    const Rgba fur{0.98f, 0.62f, 0.22f, 1}, inner{1.0f, 0.82f, 0.72f, 1}, dark{0.2f, 0.15f, 0.15f, 1};
+    cat.triangle(18, 58, 30, 6, 58, 34, fur);
+    cat.triangle(110, 58, 98, 6, 70, 34, fur);
+    cat.triangle(26, 48, 32, 18, 50, 36, inner);
+    cat.triangle(102, 48, 96, 18, 78, 36, inner);
     cat.disc(64, 72, 48, fur);
     cat.disc(46, 66, 7, dark);
     cat.disc(82, 66, 7, dark);
     cat.disc(48, 64, 2.5f, {1, 1, 1, 1});
     cat.disc(84, 64, 2.5f, {1, 1, 1, 1});
-    cat.triangle({58, 82}, {70, 82}, {64, 89}, {0.9f, 0.4f, 0.5f, 1});
+    cat.triangle(58, 82, 70, 82, 64, 89, {0.9f, 0.4f, 0.5f, 1});
     cat.disc(40, 86, 6, {1, 0.55f, 0.55f, 0.5f});
     cat.disc(88, 86, 6, {1, 0.55f, 0.55f, 0.5f});
     out.cat = cat.texture("privacy cat");
-    Painter box(64, 64);
+    Painter box(64, 64, kClear);
     box.roundRect(2, 2, 62, 62, 14, {0.98f, 0.62f, 0.22f, 1});
     box.roundRect(8, 8, 56, 56, 9, {1, 1, 1, 1});
     out.box = box.texture("privacy box");
-    Painter tick(64, 64);
+    Painter tick(64, 64, kClear);
     tick.roundRect(2, 2, 62, 62, 14, {0.98f, 0.62f, 0.22f, 1});
-    tick.triangle({14, 32}, {22, 24}, {30, 44}, {1, 1, 1, 1});
-    tick.triangle({22, 52}, {30, 44}, {14, 32}, {1, 1, 1, 1});
-    tick.triangle({22, 52}, {48, 14}, {56, 22}, {1, 1, 1, 1});
-    tick.triangle({22, 52}, {30, 44}, {48, 14}, {1, 1, 1, 1});
+    tick.triangle(14, 32, 22, 24, 30, 44, {1, 1, 1, 1});
+    tick.triangle(22, 52, 30, 44, 14, 32, {1, 1, 1, 1});
+    tick.triangle(22, 52, 48, 14, 56, 22, {1, 1, 1, 1});
+    tick.triangle(22, 52, 30, 44, 48, 14, {1, 1, 1, 1});
     out.tick = tick.texture("privacy tick");
-    Painter gear(64, 64);
+    Painter gear(64, 64, kClear);
     gear.disc(32, 32, 30, {0.98f, 0.62f, 0.22f, 1});
     for (int i = 0; i < 8; ++i) {
       const float a = float(i) * 3.14159265f / 4;

@@ -110,8 +110,9 @@ class PrivacyScreens : public WebFixture {
     OptimizeScreen::resetForNewRun();
     engine::DateTime::setNowSource({});
   }
-  void startGame(SystemLanguage language = SystemLanguage::English, std::string code = "eng") {
-    makeApp({{"network.reachable", "1"}});
+  void startGame(SystemLanguage language = SystemLanguage::English, std::string code = "eng",
+                 double frameTime = 1.0 / 60.0) {
+    makeApp({{"network.reachable", "1"}}, frameTime);
     app->app().service<engine::Device>().info().systemLanguage = language;
     app->app().service<engine::PhonePlatform>().install(std::make_unique<engine::ScriptedPhoneServices>())
         .locale = code;
@@ -229,6 +230,32 @@ TEST_F(PrivacyScreens, TheScreensSpeakTheDeviceLanguageAndHindiByTheLocaleCode) 
       EXPECT_TRUE(statement.starts_with("I hereby consent")) << "Swedish keeps the laid-out English texts";
     app.reset();
   }
+}
+
+TEST_F(PrivacyScreens, WithdrawingOnASlowDeviceMeasuresAgainFromTheFullSizeAndHalvesItOnce) {
+  startGame(SystemLanguage::English, "eng", 0.055);
+  auto answerUnder16 = [&] {
+    ASSERT_TRUE(app->stepUntil([&] { return gate() && cell(2012); }, 200));
+    cell(2012)->OnClick();
+    confirm()->OnClick();
+    ASSERT_TRUE(app->stepUntil([&] { return app->scenes().activeScene().name == "MainMenue"; }, 1500));
+    app->steps(30);
+  };
+  answerUnder16();
+  EXPECT_EQ(engine::Screen::width(), 640);
+  EXPECT_EQ(engine::Screen::height(), 360);
+
+  engine::Object* menu = engine::find("Privacy Menu");
+  ASSERT_NE(menu, nullptr);
+  menu->getComponent<QuorzelGDPR::QZGDPRSettings>()->OnClick();
+  app->steps(2);
+  EXPECT_EQ(app->scenes().activeScene().name, "PrePostAd");
+  EXPECT_EQ(engine::Screen::width(), 1280) << "the original size is back before the launch measures";
+  EXPECT_EQ(engine::Screen::height(), 720);
+  EXPECT_FALSE(prefs().hasKey("QZAVerification"));
+  answerUnder16();
+  EXPECT_EQ(engine::Screen::width(), 640) << "halved once, not twice";
+  EXPECT_EQ(engine::Screen::height(), 360);
 }
 
 TEST_F(PrivacyScreens, TheBackKeyOnTheGateQuits) {

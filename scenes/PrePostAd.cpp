@@ -6,7 +6,7 @@
 // turning spinner, a soft round backdrop and the exit button), painted here in code and shared
 // by everything that shows them.
 //
-// The birth-year gate is not in the game yet, so the controller's switch for it is off.
+// The birth-year gate and the consent screen are on canvases of their own (PrivacyScreens).
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -35,82 +35,14 @@
 #include "launch/loadingActivityIndicator.hpp"
 #include "launch/undergroundSettings.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/Painter.hpp"
+#include "scenes/PrivacyScreens.hpp"
 
 namespace scenes {
 namespace {
 
-// ---- a tiny painter: top-left origin, soft edges, straight alpha ----
-
-struct Rgba {
-  float r, g, b, a;
-};
-
-class Canvas {
- public:
-  Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w * h), Rgba{0, 0, 0, 0}) {}
-
-  // Paints `colour` over the pixel with coverage `cover` (0..1).
-  void blend(int x, int y, Rgba colour, float cover) {
-    if (x < 0 || y < 0 || x >= w_ || y >= h_ || cover <= 0) return;
-    Rgba& d = px_[size_t(y * w_ + x)];
-    const float a = std::clamp(colour.a * cover, 0.0f, 1.0f);
-    const float out = a + d.a * (1 - a);
-    if (out <= 0) return;
-    d.r = (colour.r * a + d.r * d.a * (1 - a)) / out;
-    d.g = (colour.g * a + d.g * d.a * (1 - a)) / out;
-    d.b = (colour.b * a + d.b * d.a * (1 - a)) / out;
-    d.a = out;
-  }
-  // A disc of radius r around (cx, cy), with a one-pixel soft edge.
-  void disc(float cx, float cy, float r, Rgba colour) {
-    for (int y = int(cy - r - 1); y <= int(cy + r + 1); ++y)
-      for (int x = int(cx - r - 1); x <= int(cx + r + 1); ++x) {
-        const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-        blend(x, y, colour, std::clamp(r - d + 0.5f, 0.0f, 1.0f));
-      }
-  }
-  // A thick line from (x0, y0) to (x1, y1) with round ends.
-  void line(float x0, float y0, float x1, float y1, float thickness, Rgba colour) {
-    const float half = thickness / 2;
-    const int minX = int(std::min(x0, x1) - half - 1), maxX = int(std::max(x0, x1) + half + 1);
-    const int minY = int(std::min(y0, y1) - half - 1), maxY = int(std::max(y0, y1) + half + 1);
-    const float dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
-    for (int y = minY; y <= maxY; ++y)
-      for (int x = minX; x <= maxX; ++x) {
-        const float px = x + 0.5f, py = y + 0.5f;
-        const float t = len2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) / len2, 0.0f, 1.0f) : 0.0f;
-        const float d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
-        blend(x, y, colour, std::clamp(half - d + 0.5f, 0.0f, 1.0f));
-      }
-  }
-  void fillRows(Rgba top, Rgba bottom) {
-    for (int y = 0; y < h_; ++y) {
-      const float t = h_ > 1 ? float(y) / float(h_ - 1) : 0.0f;
-      const Rgba c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
-                   top.a + (bottom.a - top.a) * t};
-      for (int x = 0; x < w_; ++x) px_[size_t(y * w_ + x)] = c;
-    }
-  }
-
-  // The texture, bottom row first as the renderer wants it.
-  std::shared_ptr<engine::Texture> texture(const char* name) const {
-    std::vector<engine::Color32> pixels(px_.size());
-    auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) {
-        const Rgba& c = px_[size_t(y * w_ + x)];
-        pixels[size_t((h_ - 1 - y) * w_ + x)] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-      }
-    auto t = std::make_shared<engine::Texture>(w_, h_, std::move(pixels));
-    t->setWrapMode(engine::TextureWrap::Clamp);
-    t->name = name;
-    return t;
-  }
-
- private:
-  int w_, h_;
-  std::vector<Rgba> px_;
-};
+// The launch screen paints with the scenes' painter.
+using Canvas = Painter;
 
 // A calm sky-blue wash behind everything the launch screen shows.
 std::shared_ptr<engine::Texture> launchBackground() {
@@ -280,11 +212,12 @@ void buildPrePostAd() {
   launch->TagForChildDirectedTreatment = false;
   launch->noAgeGateShow = false;
   launch->useOptimizer = true;
-  launch->ageVerification = false;  // on once the birth-year gate is in the scene
+  launch->ageVerification = true;
   launch->debugOn = false;
   launch->backgroundTexture = launchBackground();
   launch->loadingImage = spinner;
   launch->exitButton = launchExitButton();
+  buildAgeGate(*launch);
 }
 
 }  // namespace scenes

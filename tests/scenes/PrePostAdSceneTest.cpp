@@ -7,6 +7,7 @@
 #include "engine/platform/PhoneServices.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputScript.hpp"
+#include "engine/platform/Prefs.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/UiServices.hpp"
@@ -47,9 +48,13 @@ class PrePostAdScene : public WebFixture {
     OptimizeScreen::resetForNewRun();
     Peformance::isLowEndDevice = false;
   }
-  // Starts the app the way the game does: the build list, then build index 0.
+  // Starts the app the way the game does: the build list, then build index 0. The birth-year
+  // gate counts as answered by a grown-up who gave consent, so the launch goes on by itself.
   void startGame(Settings extra = {}, double frameTime = 1.0 / 60.0) {
     makeApp(std::move(extra), frameTime);
+    engine::Prefs& prefs = engine::prefs(app->app());
+    prefs.setInt("QZAVerification", 1990);
+    prefs.setInt("QZGDPRset", 1);
     engine::installUiServices(app->app());
     scenes::registerBuildList(app->scenes());
     app->scenes().loadScene(0);
@@ -104,7 +109,7 @@ TEST_F(PrePostAdScene, BuildIndexZeroIsTheLaunchSceneWithTheGamesIdentity) {
   EXPECT_EQ(c->myBundleVersionCode, 1);
   EXPECT_EQ(c->nextLevel, 1);
   EXPECT_TRUE(c->useOptimizer);
-  EXPECT_FALSE(c->ageVerification);
+  EXPECT_TRUE(c->ageVerification);
   EXPECT_FALSE(c->premiumApp);
   EXPECT_FALSE(c->familyApp);
   ASSERT_TRUE(c->loadingImage && c->exitButton && c->backgroundTexture);

@@ -9,7 +9,7 @@
 //   log         a 10 s wait after each shown advert
 //   house list  the shipped house advert "whiskerdash_house", its pictures served from the
 //               resources folder under /it/ (over http, so fetched without the form)
-//   house tap   the game's store page
+//   house tap   the game's store link
 //   launch      the launch picture calls answer "Not Found", so the game goes straight on
 #include <atomic>
 #include <chrono>
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   for (const std::string& name : {id + ".jpg", id + "_landscape.jpg"})
     server.script("/it/" + name, LoopbackReply::bytes(fileBytes(resources / "_QuorzelBasic/it" / name), "image/jpeg"));
   server.script("/android/ad/interstitial/interstitial_redirect_orvel.pl",
-                LoopbackReply::text("https://play.google.com/store/apps/details?id=com.quorzel.whiskerdash"));
+                LoopbackReply::text("market://details?id=com.quorzel.whiskerdash"));
 
   std::signal(SIGINT, [](int) { running = false; });
   std::signal(SIGTERM, [](int) { running = false; });

@@ -1,108 +1,13 @@
 // The full-screen ad service against the loopback server: requests and their answers, the
 // order and log exchanges, the house interstitial end to end and the offline wait screen.
-#include "ads/AdPlayer.hpp"
-
-#include <gtest/gtest.h>
-
-#include "ads/quorzelInterstitial.hpp"
-#include "ads/quorzelNoConnection.hpp"
-#include "engine/audio/AudioListener.hpp"
-#include "engine/core/Object.hpp"
-#include "engine/core/Time.hpp"
-#include "engine/input/Input.hpp"
-#include "engine/platform/Analytics.hpp"
-#include "engine/platform/Picture.hpp"
-#include "engine/platform/Reachability.hpp"
-#include "engine/ui/GraphicRaycaster.hpp"
-#include "engine/ui/UiServices.hpp"
-#include "launch/GlobalVariables.hpp"
-#include "launch/QZNetwork.hpp"
-#include "launch/QZSave.hpp"
-#include "menus/FullScreenAd.hpp"
-#include "promotion/quitMenuFlags.hpp"
-#include "tests/launch/WebFixture.hpp"
+#include "tests/ads/AdServiceFixture.hpp"
 
 using engine::Object;
 using engine::testing::LoopbackReply;
 
 namespace {
 
-constexpr const char* kOrder = "/android/ad/videoad/videoad_orvel_android.pl";
-constexpr const char* kLog = "/android/ad/videoad/adnw_orvel.pl";
-constexpr const char* kHouseList = "/android/ad/interstitial/interstitial_orvel.pl";
-
-// A screen that asks for adverts and records its answers.
-class Probe : public engine::Component {
- public:
-  std::vector<bool> answers;
-  void got(bool shown) { answers.push_back(shown); }
-  bool onMessage(const engine::Message& m) override { return m.route("QuorzelVideoAdFinished", this, &Probe::got); }
-};
-
-std::vector<std::uint8_t> jpeg(int w, int h) {
-  std::vector<std::uint8_t> rgba(size_t(w * h * 4), 200);
-  return engine::encodeJpeg(w, h, rgba, true);
-}
-
-class AdPlayerTest : public WebFixture {
- protected:
-  void TearDown() override {
-    if (app) engine::AudioListener::setPause(false);
-    WebFixture::TearDown();
-  }
-
-  // The service as the launch scene sets it up, the shared settings filled, and a probe.
-  void make(std::vector<std::string> order = {"quorzelinterstitial"}, Settings extra = {}) {
-    makeApp(extra);
-    engine::installUiServices(app->app());
-    QZSave::resetForNewRun();
-    Object* g = Object::create(std::string(GlobalVariables::kObjectName));
-    global = g->addComponent<GlobalVariables>();
-    global->global_app_name = "whiskerdash";
-    global->global_app_query = "own_apps=a,b&app_name=whiskerdash&cpus=4";
-    Object* root = Object::create("service");
-    ads = root->addComponent<AdPlayer>();
-    ads->adOrder = std::move(order);
-    ads->adOrder.resize(30);
-    ads->QuorzelNoConnectionActive = true;
-    ads->StopProcessorLimit = 0;
-    ads->StopMemoryLimit = -1;
-    Object* h = Object::create("Quorzel Interstitial Android", root);
-    house = h->addComponent<quorzelInterstitial>();
-    Object* o = Object::create("Quorzel No Connection", root);
-    offline = o->addComponent<quorzelNoConnection>();
-    panel = Object::create("panel", o);
-    Object* ring = Object::create("ring", panel);
-    ring->addComponent<quorzelTimer>();
-    panel->setActive(false);
-    offline->adCanvas = engine::Handle<Object>(panel);
-    offline->timer = engine::Handle<Object>(ring);
-    probe = Object::create("Probe")->addComponent<Probe>();
-  }
-
-  // Runs the start-up (it waits ten frames in build index 0) and its order request.
-  void startUp() {
-    app->steps(15);
-    app->stepUntil([&] { return server->requestsTo(kOrder).size() >= 1 || !QZNetwork::QZOnline(); }, 300);
-    app->steps(5);
-  }
-
-  void ask(const char* request = "QuorzelShowVideoAd") { askForFullScreenAd(probe->obj(), request); }
-
-  void servePictures(const std::string& id = "hid42") {
-    server->script(kHouseList, LoopbackReply::text(id + "\xC2\xA7x\xC2\xA7" + https("promo-ssl.test", "/p.jpg") +
-                                                   "\xC2\xA7x\xC2\xA7" + https("promo-ssl.test", "/l.jpg")));
-    server->script("/p.jpg", LoopbackReply::bytes(jpeg(9, 16)));
-    server->script("/l.jpg", LoopbackReply::bytes(jpeg(16, 9)));
-  }
-
-  GlobalVariables* global = nullptr;
-  AdPlayer* ads = nullptr;
-  quorzelInterstitial* house = nullptr;
-  quorzelNoConnection* offline = nullptr;
-  Object* panel = nullptr;
-  Probe* probe = nullptr;
-};
+using AdPlayerTest = AdServiceFixture;
 
 TEST_F(AdPlayerTest, ObjectIsNamedAndKeptOnce) {
   make();

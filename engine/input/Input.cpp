@@ -445,7 +445,10 @@ void Input::onInput() {
   for (const Event& e : batch_) apply(e);
   batch_.clear();
   buildTouches();
-  gestures_->update(touches_, mouse_, wheel_, app_.time().realtimeSinceStartup);
+  // Under the full-screen cover the gestures see no finger: nothing the overlay takes is a swipe.
+  static const std::vector<Touch> noTouches;
+  const bool covered = app_.covered();
+  gestures_->update(covered ? noTouches : touches_, mouse_, covered ? 0.0f : wheel_, app_.time().realtimeSinceStartup);
   updateAxes();
 }
 

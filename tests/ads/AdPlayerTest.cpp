@@ -295,3 +295,32 @@ TEST_F(AdPlayerTest, OfflineWithoutTheSlotAnswersFalseAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdPlayerTest, OfflineScreenPauseRestartsTheCountdownAndTheTimerFollowsItsLength) {
+  make();
+  offline->timerSeconds = 5;
+  auto* fill = offline->timer->addComponent<engine::Image>();
+  fill->fillAmount = 0;
+  engine::Reachability::setOverride(false);
+  QZNetwork::resetForNewRun();
+  startUp();
+  ask();
+  app->step();
+  EXPECT_EQ(offline->timer->getComponent<quorzelTimer>()->time, 5.0f);
+  app->stepFor(3.0);
+  EXPECT_GT(fill->fillAmount, 0.5f);
+  EXPECT_LT(fill->fillAmount, 0.7f);
+  app->app().setApplicationPaused(true);
+  app->step();
+  app->app().setApplicationPaused(false);
+  app->stepFor(4.0);  // the countdown started over at its full length
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(probe->answers.empty());
+  app->stepFor(1.5);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(probe->answers, std::vector<bool>{true});
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/UiServices.hpp"
 #include "engine/ui/Gui.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/render/Screen.hpp"
 #include "launch/GlobalVariables.hpp"
 #include "launch/QZNetwork.hpp"

@@ -35,11 +35,6 @@ constexpr double kQuitMenuDelay = 0.3;
 
 float now() { return float(engine::Time::realtimeSinceStartup()); }
 
-bool isNetworkKeyword(std::string_view k) {
-  return k == "admobincentive" || k == "admobinterstitial" || k == "adxinterstitial" || k == "adxinterstitial1" ||
-         k == "adxinterstitial2" || k == "adxinterstitial3" || k == "windowsinterstitial";
-}
-
 }  // namespace
 
 std::string AdPlayer::adServerUrl(std::string_view path) {
@@ -274,8 +269,8 @@ bool AdPlayer::slotReady(const std::string& k) const {
     const quorzelInterstitial* h = house();
     return !incentive && QuorzelInterstitialActive && h && !h->isReady.empty();
   }
-  // Network slots come with the advertising networks; until then none is ready.
-  (void)isNetworkKeyword(k);
+  // The network slots ("admob...", "adx...", "windowsinterstitial") have no ad objects in this
+  // build: none of them is ready.
   return false;
 }
 

@@ -70,7 +70,6 @@ class AdPlayer : public engine::Component {
   std::int32_t StopProcessorLimit = 2;
   std::int32_t StopMemoryLimit = 1024;
   bool QuorzelInterstitialExcludeWithBadDevice = false;
-  std::string adxPublisherId1, adxPublisherId2, adxPublisherId3;
 
   // ---- state ----
   engine::Handle<engine::Object> MessageBackObject;

@@ -100,6 +100,17 @@ bool plainId(std::string_view id) { return engine::isPlainFileName(id) && id.fin
 
 }  // namespace
 
+engine::HttpForm quorzelInterstitial::serverForm() const {
+  engine::HttpForm form;
+  if (GlobalVariables* g = GlobalVariables::find()) addQueryToForm(form, g->global_app_query);
+  const std::string& name = obj().name();
+  if (name.find("IOS Premium") != std::string::npos || name.find("WP Premium") != std::string::npos ||
+      name.find("Android Premium") != std::string::npos)
+    form.add("spottype", "p");
+  form.add("pl", "y");
+  return form;
+}
+
 void quorzelInterstitial::debug(const std::string& line) const {
   if (!debugMessages) return;
   engine::logLine(engine::LogLevel::Info, "QInt ----------- " + line);
@@ -158,13 +169,7 @@ engine::Routine quorzelInterstitial::getIntersticials() {
     GlobalVariables* g = GlobalVariables::find();
     return g && !g->global_app_query.empty();
   });
-  engine::HttpForm form;
-  if (GlobalVariables* g = GlobalVariables::find()) addQueryToForm(form, g->global_app_query);
-  const std::string& name = obj().name();
-  if (name.find("IOS Premium") != std::string::npos || name.find("WP Premium") != std::string::npos ||
-      name.find("Android Premium") != std::string::npos)
-    form.add("spottype", "p");
-  form.add("pl", "y");
+  const engine::HttpForm form = serverForm();
 
   QZWeb* web = QZWeb::Instance();
   Handle<QZWeb> request(web);
@@ -233,13 +238,7 @@ engine::Routine quorzelInterstitial::loadPicture(std::string fileName, std::stri
       co_return;
     }
   }
-  engine::HttpForm form;
-  if (GlobalVariables* g = GlobalVariables::find()) addQueryToForm(form, g->global_app_query);
-  const std::string& name = obj().name();
-  if (name.find("IOS Premium") != std::string::npos || name.find("WP Premium") != std::string::npos ||
-      name.find("Android Premium") != std::string::npos)
-    form.add("spottype", "p");
-  form.add("pl", "y");
+  const engine::HttpForm form = serverForm();
   QZWeb* web = QZWeb::Instance();
   Handle<QZWeb> request(web);
   web->retrieveBinary(url, formFor(url, form), 4, 15, true);

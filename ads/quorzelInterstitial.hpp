@@ -23,6 +23,8 @@
 #include "engine/core/Handle.hpp"
 #include "engine/ui/GuiStyle.hpp"
 
+#include "engine/platform/HttpForm.hpp"
+
 namespace engine {
 class Texture;
 class GraphicRaycaster;
@@ -75,6 +77,8 @@ class quorzelInterstitial : public engine::Component {
   engine::Routine loadPicture(std::string fileName, std::string url, std::shared_ptr<engine::Texture>* into,
                               bool* decoded, bool landscape);
   void close();
+  // The device query's fields, "spottype"="p" for a premium spot's object, "pl"="y".
+  engine::HttpForm serverForm() const;
   void debug(const std::string& line) const;
   bool duplicate_ = false;
   engine::RoutineHandle loading_;

@@ -65,7 +65,9 @@ TEST_F(HouseTest, PictureSourcesByScreen) {
     EXPECT_EQ(downloads, c.downloads);
     for (const std::string& d : c.downloads)
       EXPECT_TRUE(std::filesystem::exists(cached(std::string(c.id) + (d == "/l.jpg" ? "_landscape.jpg" : ".jpg"))));
-    if (c.landscape && c.portrait) EXPECT_EQ(house->orientation, "Autorotate");
+    if (c.landscape && c.portrait) {
+      EXPECT_EQ(house->orientation, "Autorotate");
+    }
     app.reset();
   }
 }

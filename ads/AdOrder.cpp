@@ -4,23 +4,20 @@
 #include <charconv>
 
 namespace adorder {
-namespace {
 
-std::vector<std::string_view> split(std::string_view text, char at) {
-  std::vector<std::string_view> out;
+std::vector<std::string> split(std::string_view text, std::string_view at) {
+  std::vector<std::string> out;
   size_t from = 0;
   for (;;) {
     const size_t next = text.find(at, from);
     if (next == std::string_view::npos) {
-      out.push_back(text.substr(from));
+      out.emplace_back(text.substr(from));
       return out;
     }
-    out.push_back(text.substr(from, next - from));
-    from = next + 1;
+    out.emplace_back(text.substr(from, next - from));
+    from = next + at.size();
   }
 }
-
-}  // namespace
 
 Order houseOnly() {
   Order order(kSlots);
@@ -30,8 +27,8 @@ Order houseOnly() {
 
 Order parse(std::string_view reply) {
   Order order(kSlots);
-  const auto pieces = split(reply, ',');
-  for (size_t k = 0; k < pieces.size() && k < size_t(kSlots); ++k) order[k] = std::string(pieces[k]);
+  const auto pieces = split(reply, ",");
+  for (size_t k = 0; k < pieces.size() && k < size_t(kSlots); ++k) order[k] = pieces[k];
   return order;
 }
 
@@ -58,7 +55,7 @@ std::int32_t readNumber(std::string_view text) {
 
 std::int32_t orderWait(const Order& order) {
   if (order.empty()) return 0;
-  const auto pieces = split(order[0], ':');
+  const auto pieces = split(order[0], ":");
   return pieces.size() >= 2 ? readNumber(pieces[1]) : 0;
 }
 

@@ -21,6 +21,9 @@ inline constexpr std::string_view kNoListMarker = "DONTgetPrioList";
 
 using Order = std::vector<std::string>;
 
+// The text cut at every `at` (not empty): empty pieces kept, nothing trimmed.
+std::vector<std::string> split(std::string_view text, std::string_view at);
+
 // 30 slots, "quorzelinterstitial" in slot 0, the others empty.
 Order houseOnly();
 // The reply as 30 slots.

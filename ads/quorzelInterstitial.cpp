@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "ads/AdOrder.hpp"
 #include "ads/AdPlayer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -33,20 +34,6 @@ using QuorzelWeb::QZWeb;
 namespace {
 
 constexpr std::string_view kSection = "\xC2\xA7";  // the section sign, U+00A7
-
-std::vector<std::string> splitAt(std::string_view text, std::string_view at) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  for (;;) {
-    const size_t next = text.find(at, from);
-    if (next == std::string_view::npos) {
-      out.emplace_back(text.substr(from));
-      return out;
-    }
-    out.emplace_back(text.substr(from, next - from));
-    from = next + at.size();
-  }
-}
 
 std::string replaceAll(std::string s, std::string_view from, std::string_view to) {
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
@@ -180,7 +167,7 @@ engine::Routine quorzelInterstitial::getIntersticials() {
     request->destroyInstance();
     co_return;
   }
-  const std::vector<std::string> fields = splitAt(request->textResult, kSection);
+  const std::vector<std::string> fields = adorder::split(request->textResult, kSection);
   request->destroyInstance();
   if (fields.size() < 5 || !plainId(fields[0])) {
     debug("no usable interstitial in the reply");

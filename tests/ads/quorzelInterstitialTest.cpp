@@ -168,3 +168,24 @@ TEST_F(HouseTest, OtherOrientationPictureIsDrawnFittedWhenTheScreenTurned) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turning the screen away from the loaded picture re-arms the interstitial: it loads both
+// pictures from then on.
+TEST_F(HouseTest, TurningAwayFromTheLoadedPictureLoadsBoth) {
+  make();
+  servePictures();
+  load();
+  ASSERT_EQ(house->isReady, "hid42");
+  ASSERT_EQ(house->orientation, "Landscape");
+  engine::Screen::get().setWindowSize(720, 1280);
+  app->steps(120);
+  EXPECT_TRUE(house->autoRotateScreenOrientation);
+  EXPECT_EQ(house->isReady, "hid42");
+  EXPECT_TRUE(house->ImagePortrait && house->ImageLandscape);
+  EXPECT_EQ(house->orientation, "Autorotate");
+  EXPECT_EQ(server->requestsTo(kHouseList).size(), 2u);
+}
+
+}  // namespace

@@ -256,7 +256,7 @@ void quorzelInterstitial::showQzInterstitial() {
 
 void quorzelInterstitial::blockCanvas() {
   grObjects.clear();
-  for (engine::GraphicRaycaster* r : engine::findObjectsOfType<engine::GraphicRaycaster>(true)) {
+  for (engine::GraphicRaycaster* r : engine::findObjectsOfType<engine::GraphicRaycaster>()) {
     if (r->enabled()) {
       r->setEnabled(false);
       grObjects.emplace_back(r);

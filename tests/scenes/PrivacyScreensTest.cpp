@@ -226,8 +226,9 @@ TEST_F(PrivacyScreens, TheScreensSpeakTheDeviceLanguageAndHindiByTheLocaleCode) 
     const std::string statement =
         engine::find("Consent Canvas/Consent Card/Statement")->getComponent<engine::Text>()->text;
     EXPECT_NE(statement.find("Quorzel GmbH"), std::string::npos) << c.code;
-    if (c.language == SystemLanguage::Swedish)
+    if (c.language == SystemLanguage::Swedish) {
       EXPECT_TRUE(statement.starts_with("I hereby consent")) << "Swedish keeps the laid-out English texts";
+    }
     app.reset();
   }
 }

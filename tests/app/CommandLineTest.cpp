@@ -30,7 +30,7 @@ struct GameRun {
 };
 
 struct RunOptions {
-  std::vector<std::pair<std::string, std::optional<std::string>>> env;  // nullopt: unset
+  std::vector<std::pair<std::string, std::optional<std::string>>> env{};  // nullopt: unset
   bool asNobody = false;  // drop root's rights first (root writes everywhere)
 };
 

@@ -70,9 +70,11 @@ Object* card(Object* parent, Vec2 size, const char* title) {
 void buildMainMenu(Object* canvas, PWLTGameSpaceRacerManager* manager, LoadScene* leave) {
   auto* menu = screen(canvas, "MainMenu");
   Object* o = &menu->obj();
-  label(o, "Title", "Whisker Boat", 84, {0.5f, 0.22f}, {0, 0}, {900, 110}, Color::white());
-  label(o, "Subtitle", "Steer with the arrow keys, collect credits, beat your record!", 26, {0.5f, 0.22f}, {0, 75},
-        {1000, 40}, {1.0f, 0.95f, 0.7f, 1});
+  boat::box(o, "Banner", {0.5f, 0.22f}, {0, 20}, {1280, 190}, {0.05f, 0.2f, 0.45f, 0.55f});
+  label(o, "TitleShadow", "Whisker Boat", 84, {0.5f, 0.22f}, {4, 4}, {900, 110}, {0.05f, 0.15f, 0.35f, 0.8f});
+  label(o, "Title", "Whisker Boat", 84, {0.5f, 0.22f}, {0, 0}, {900, 110}, {1.0f, 0.85f, 0.3f, 1});
+  label(o, "Subtitle", "Steer with the arrow keys, collect credits, beat your record!", 26, {0.5f, 0.22f}, {0, 78},
+        {1000, 40}, Color::white());
   auto* start = button(o, "Start", "START", kCentre, {0, 20}, {320, 84}, kStart, 40);
   start->onClick.bind(manager, &PWLTGameSpaceRacerManager::OnStartGamePressed);
   button(o, "Store", "STORE", kCentre, {0, 125}, {320, 74}, kStore)
@@ -115,8 +117,8 @@ void storeRow(Object* list, int index, const char* title, engine::Template item)
   Object* r = boat::box(list, std::string("Row") + std::to_string(index + 1), {0.5f, 0.0f},
                         {0, 40.0f + float(index) * 78.0f}, {640, 70}, {1, 1, 1, 1});
   r->addComponent<engine::Button>();
-  label(r, "Name", title, 28, {0.0f, 0.5f}, {180, 0}, {340, 60}, kInk, engine::TextAnchor::MiddleLeft);
-  label(r, "StatusText", "", 22, {1.0f, 0.5f}, {-230, 0}, {220, 60}, kInk);
+  label(r, "Name", title, 28, {0.0f, 0.5f}, {175, 0}, {320, 60}, kInk, engine::TextAnchor::MiddleLeft);
+  label(r, "StatusText", "", 22, {1.0f, 0.5f}, {-220, 0}, {200, 60}, kInk);
   label(r, "CostText", "Credits", 18, {1.0f, 0.5f}, {-60, -14}, {120, 24}, kInk);
   label(r, "CostNumber", "", 24, {1.0f, 0.5f}, {-60, 12}, {120, 30}, kInk);
   Object* overlay = panel(r, "DisabledOverlay", {0.3f, 0.3f, 0.35f, 0.35f});
@@ -142,8 +144,8 @@ void buildStoreMenu(Object* canvas) {
   o->addComponent<engine::Image>()->color = {0.05f, 0.1f, 0.2f, 0.35f};
   Object* c = card(o, {720, 560}, "BOAT STORE");
   // The store finds its credit text as a child of its own.
-  label(o, "CreditText", "0", 34, kCentre, {150, -215}, {260, 44}, {0.9f, 0.55f, 0.05f, 1},
-        engine::TextAnchor::MiddleRight);
+  label(o, "CreditText", "0", 34, kCentre, {230, -215}, {260, 44}, {0.9f, 0.55f, 0.05f, 1},
+        engine::TextAnchor::MiddleLeft);
   label(c, "CreditLabel", "Your credits:", 26, {0.5f, 0.0f}, {-60, 65}, {300, 40}, kInk, engine::TextAnchor::MiddleRight);
   Object* list = boat::box(c, "Rows", {0.5f, 0.0f}, {0, 300}, {640, 320}, {0, 0, 0, 0});
   storeRow<PWLTShopMenuItem>(list, 0, "Double credits (1 game)", {"CreditDoubler", [](Object& item) {
@@ -161,18 +163,18 @@ void buildStoreMenu(Object* canvas) {
 }
 
 void buildHud(Object* canvas, PWLTGameSpaceRacerManager* manager) {
-  Object* hud = boat::box(canvas, "HUD", {0.0f, 0.0f}, {30, 24}, {300, 150}, {0, 0, 0, 0});
-  hud->getComponent<engine::RectTransform>()->pivot = {0, 0};
+  // Full-screen, so that its slide moves the numbers and the pause button together.
+  Object* hud = panel(canvas, "HUD", {0, 0, 0, 0});
   hud->addComponent<engine::CanvasGroup>();
   hud->addComponent<PWLTHUD>();
-  boat::box(hud, "Back", {0.0f, 0.0f}, {140, 66}, {280, 132}, {0.05f, 0.15f, 0.3f, 0.45f});
-  label(hud, "DistanceMeters", "0m", 44, {0.0f, 0.0f}, {150, 32}, {280, 56}, Color::white(), engine::TextAnchor::MiddleLeft);
-  label(hud, "RecordLabel", "Best", 22, {0.0f, 0.0f}, {60, 78}, {100, 30}, {1.0f, 0.9f, 0.5f, 1}, engine::TextAnchor::MiddleLeft);
-  label(hud, "RecordMeters", "0m", 26, {0.0f, 0.0f}, {175, 78}, {200, 30}, {1.0f, 0.9f, 0.5f, 1}, engine::TextAnchor::MiddleLeft);
-  label(hud, "LifesLabel", "Continues", 22, {0.0f, 0.0f}, {80, 112}, {140, 30}, Color::white(), engine::TextAnchor::MiddleLeft);
-  label(hud, "LifesAmount", "1", 26, {0.0f, 0.0f}, {175, 112}, {60, 30}, Color::white(), engine::TextAnchor::MiddleLeft);
+  boat::box(hud, "Back", {0.0f, 0.0f}, {170, 90}, {280, 132}, {0.05f, 0.15f, 0.3f, 0.45f});
+  label(hud, "DistanceMeters", "0m", 44, {0.0f, 0.0f}, {180, 56}, {280, 56}, Color::white(), engine::TextAnchor::MiddleLeft);
+  label(hud, "RecordLabel", "Best", 22, {0.0f, 0.0f}, {90, 102}, {100, 30}, {1.0f, 0.9f, 0.5f, 1}, engine::TextAnchor::MiddleLeft);
+  label(hud, "RecordMeters", "0m", 26, {0.0f, 0.0f}, {205, 102}, {200, 30}, {1.0f, 0.9f, 0.5f, 1}, engine::TextAnchor::MiddleLeft);
+  label(hud, "LifesLabel", "Continues", 22, {0.0f, 0.0f}, {110, 136}, {140, 30}, Color::white(), engine::TextAnchor::MiddleLeft);
+  label(hud, "LifesAmount", "1", 26, {0.0f, 0.0f}, {205, 136}, {60, 30}, Color::white(), engine::TextAnchor::MiddleLeft);
   // The pause button rides with the HUD; pausing acts only while a game runs.
-  Object* pause = boat::box(canvas, "PauseButton", {1.0f, 0.0f}, {-60, 60}, {76, 76}, {0.05f, 0.15f, 0.3f, 0.5f});
+  Object* pause = boat::box(hud, "PauseButton", {1.0f, 0.0f}, {-60, 60}, {76, 76}, {0.05f, 0.15f, 0.3f, 0.5f});
   pause->addComponent<engine::Button>()->onClick.bind(manager, &PWLTGameSpaceRacerManager::PauseGame);
   boat::box(pause, "BarL", kCentre, {-12, 0}, {14, 40}, Color::white())->getComponent<engine::Image>()->raycastTarget = false;
   boat::box(pause, "BarR", kCentre, {12, 0}, {14, 40}, Color::white())->getComponent<engine::Image>()->raycastTarget = false;
@@ -186,8 +188,11 @@ void buildPopup(Object* canvas) {
   label(popup, "Message", "", 34, kCentre, {0, -8}, {500, 50}, kInk);
   Object* countdown = boat::box(popup, "Countdown", {0.5f, 1.0f}, {0, -12}, {440, 10}, {0.8f, 0.8f, 0.8f, 1});
   countdown->addComponent<engine::CanvasGroup>();
-  Object* bar = boat::box(countdown, "Progress", {0.0f, 0.5f}, {0, 0}, {440, 10}, {0.2f, 0.72f, 0.3f, 1});
-  bar->getComponent<engine::RectTransform>()->pivot = {0, 0.5f};
+  Object* bar = boat::box(countdown, "Progress", {0.0f, 0.5f}, {220, 0}, {440, 10}, {0.2f, 0.72f, 0.3f, 1});
+  // Shrinks towards its left end.
+  auto* barRect = bar->getComponent<engine::RectTransform>();
+  barRect->pivot = {0, 0.5f};
+  barRect->anchoredPosition = {0, 0};
 }
 
 }  // namespace

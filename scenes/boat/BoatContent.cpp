@@ -148,7 +148,7 @@ void buildSea() {
   sea->setName("Sea");
   sea->setLocalScale({60, 1, 60});
   sea->setPosition({0, 0, 120});
-  sea->getComponent<engine::MeshRenderer>()->material()->color = {0.12f, 0.55f, 0.78f, 1};
+  sea->getComponent<engine::MeshRenderer>()->material()->color = {0.06f, 0.4f, 0.66f, 1};
 
   Object* floating = Object::create("Drifting");
   struct Island {

@@ -12,6 +12,17 @@ using engine::Color;
 using engine::Object;
 using engine::Vec2;
 
+namespace {
+
+// Anchored at a point of the parent, with `position` giving the element's centre.
+void placeCentre(Object* o, Vec2 anchor, Vec2 position, Vec2 size) {
+  auto* rect = o->addComponent<engine::RectTransform>();
+  rect->place(anchor, position, size);
+  rect->pivot = {0.5f, 0.5f};
+}
+
+}  // namespace
+
 Object* panel(Object* parent, const std::string& name, Color color, float margin) {
   Object* o = Object::create(name, parent);
   o->addComponent<engine::RectTransform>()->stretch(margin, margin, margin, margin);
@@ -24,7 +35,7 @@ Object* panel(Object* parent, const std::string& name, Color color, float margin
 
 Object* box(Object* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, Color color) {
   Object* o = Object::create(name, parent);
-  o->addComponent<engine::RectTransform>()->place(anchor, position, size);
+  placeCentre(o, anchor, position, size);
   if (color.a > 0.0f) o->addComponent<engine::Image>()->color = color;
   return o;
 }
@@ -32,7 +43,7 @@ Object* box(Object* parent, const std::string& name, Vec2 anchor, Vec2 position,
 engine::Text* label(Object* parent, const std::string& name, const std::string& text, int fontSize, Vec2 anchor,
                     Vec2 position, Vec2 size, Color color, engine::TextAnchor alignment) {
   Object* o = Object::create(name, parent);
-  o->addComponent<engine::RectTransform>()->place(anchor, position, size);
+  placeCentre(o, anchor, position, size);
   auto* t = o->addComponent<engine::Text>();
   t->text = text;
   t->fontSize = fontSize;

@@ -16,7 +16,7 @@ namespace scenes::boat {
 
 // Filling its parent, inset by `margin`; a plain fill of `color` (alpha 0: nothing painted).
 engine::Object* panel(engine::Object* parent, const std::string& name, engine::Color color, float margin = 0.0f);
-// A box anchored at `anchor` of its parent (proportions), at `position` from it.
+// A box anchored at `anchor` of its parent (proportions), its centre at `position` from it.
 engine::Object* box(engine::Object* parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
                     engine::Vec2 size, engine::Color color);
 engine::Text* label(engine::Object* parent, const std::string& name, const std::string& text, int fontSize,

@@ -145,7 +145,7 @@ TEST(CommandLine, HelpListsEveryFlagAndVersionNamesTheBuild) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.err, "");
   for (const char* flag : {"--headless", "--frames N", "--fixed-dt S", "--data-dir PATH", "--seed N", "--scene NAME",
-                           "--server URL", "--screenshot PATH", "--version", "--help"})
+                           "--server URL", "--screenshot PATH", "--input PATH", "--version", "--help"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.out.find("0, the default, runs until the\n                      window is closed"), std::string::npos);
   EXPECT_NE(help.out.find("0, the default, picks a random seed"), std::string::npos);

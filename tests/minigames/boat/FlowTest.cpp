@@ -225,7 +225,7 @@ TEST_F(BoatFlow, ThePauseScreenAndTheMusicFadeRunInRealTime) {
   h.stepFor(1.1);
   startGame();
   ASSERT_TRUE(music().isPlaying());
-  press("Canvas/PauseButton");
+  press("Canvas/HUD/PauseButton");
   EXPECT_EQ(Manager::CurrentState(), State::Paused);
   EXPECT_EQ(lastEffect(), "Pause");
   h.stepFor(0.31);

@@ -1,5 +1,6 @@
 // The boat scene's screens: showing one over another, the history, and fades in real time.
 #include "engine/core/Log.hpp"
+#include "engine/input/InputScript.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "tests/minigames/boat/BoatFixture.hpp"
@@ -100,6 +101,26 @@ TEST_F(BoatMenus, UnknownAndEmptyScreensAreLoggedAndSkipped) {
   EXPECT_TRUE(log.contains("Attempting to show null Menu Screen"));
   EXPECT_EQ(menus().screenHistory.size(), before);
   EXPECT_TRUE(shown("Canvas/MainMenu"));
+}
+
+}  // namespace
+
+namespace {
+
+class BoatTaps : public BoatScene {};
+
+TEST_F(BoatTaps, ATapOnStoreOpensTheStore) {
+  load();
+  h.stepFor(1.5);
+  engine::Input::get().play(engine::InputScript().tap(0, {640, 485}));
+  h.stepFor(1.1);
+  EXPECT_TRUE(shown("Canvas/StoreMenu"));
+  engine::Input::get().play(engine::InputScript().tap(0, {640, 585}));
+  h.stepFor(1.1);
+  EXPECT_TRUE(shown("Canvas/MainMenu"));
+  engine::Input::get().play(engine::InputScript().tap(0, {640, 380}));
+  h.stepFor(1.0);
+  EXPECT_EQ(Manager::CurrentState(), State::Playing);
 }
 
 }  // namespace

@@ -9,5 +9,6 @@ void registerBuildList(engine::SceneManager& scenes);
 // Scene builders.
 void buildPrePostAd();  // "PrePostAd", 0: the launch scene
 void buildMainMenue();  // "MainMenue", 1
+void buildMewpass();    // "Mewpass", 2: the road-crossing game
 
 }  // namespace scenes

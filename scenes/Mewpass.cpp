@@ -76,7 +76,7 @@ engine::Button* roundButton(Object* parent, const char* name, const char* text, 
 void buildTown(Object* town) {
   // Ground under lanes and pavements: one solid slab the cars drive on and the lane test sees.
   Object* ground = part(town, PrimitiveType::Cube, "Ground", {0, -0.5f, 0}, {48, 1, 30}, {0.45f, 0.75f, 0.35f});
-  ground->addComponent<engine::BoxCollider>();
+  ground->addComponent<engine::BoxCollider>()->setMaterial({0.1f, 0.0f});  // smooth tarmac
   part(town, PrimitiveType::Cube, "Road", {0, 0.005f, 0}, {48, 0.01f, 15}, {0.36f, 0.38f, 0.44f});
   for (float z : {-9.0f, 9.0f})
     part(town, PrimitiveType::Cube, "Pavement", {0, 0.01f, z}, {48, 0.02f, 3}, {0.8f, 0.72f, 0.62f});

@@ -94,6 +94,7 @@ void buildVehicle(Object& root, const VehicleLook& look) {
   auto* box = root.addComponent<engine::BoxCollider>();
   box->setSize({s.x, s.y, s.z});
   box->setCenter({0, s.y * 0.5f - 0.35f, 0});
+  box->setMaterial({0.0f, 0.0f});  // rolls on its wheels
   auto* body = root.addComponent<engine::Rigidbody>();
   body->setMass(1.0f);
   body->setAngularDrag(0.5f);

@@ -46,7 +46,9 @@ class CrossingFixture : public ::testing::Test {
   engine::Object* ground(float halfX = 40.0f, float centreX = 0.0f) {
     engine::Object* g = engine::Object::create("Ground");
     g->setPosition({centreX, -0.5f, 0});
-    g->addComponent<engine::BoxCollider>()->setSize({halfX * 2, 1, 40});
+    auto* box = g->addComponent<engine::BoxCollider>();
+    box->setSize({halfX * 2, 1, 40});
+    box->setMaterial({0.1f, 0.0f});  // smooth tarmac, as on the game's road
     return g;
   }
 

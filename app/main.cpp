@@ -28,6 +28,7 @@
 #include "engine/ui/UiServices.hpp"
 #include "launch/ServerConfig.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/crossing/CrossingSummary.hpp"
 
 namespace {
 
@@ -317,7 +318,9 @@ int main(int argc, char** argv) {
     app.scenes().loadScene(opt.scene);
   else
     app.scenes().loadScene(0);
+  const auto& crossing = app.service<scenes::crossing::CrossingSummary>();
   app.run(frames);
+  if (frames > 0 && !crossing.line.empty()) std::puts(crossing.line.c_str());
   if (!opt.screenshot.empty()) {
     const auto* screen = app.findService<engine::Screen>();
     if (!screen || !screen->lastCaptureWritten()) {

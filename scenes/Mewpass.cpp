@@ -127,8 +127,8 @@ void buildMewpass() {
   auto* cam = camera->addComponent<engine::Camera>();
   cam->fieldOfView = 45.0f;
   cam->backgroundColor = {0.55f, 0.8f, 0.98f, 1};
-  camera->setPosition({0.0f, 15.0f, -19.0f});
-  camera->lookAt({0.0f, 0.0f, -0.5f});
+  camera->setPosition({0.0f, 12.0f, -19.0f});
+  camera->lookAt({0.0f, 0.0f, -1.0f});
   camera->addComponent<engine::AudioListener>();
 
   Object* sun = Object::create("Sun");

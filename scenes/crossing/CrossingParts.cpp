@@ -278,11 +278,11 @@ engine::Template taxiTemplate() {
 Object* makeTreat(Object* parent, int index, Vec3 position) {
   Object* treat = Object::create("Treat " + std::to_string(index + 1), parent);
   treat->setPosition(position + Vec3(0, 0.8f, 0));
-  treat->setLocalScale({1.6f, 1.6f, 1.6f});
+  treat->setLocalScale({2.2f, 2.2f, 2.2f});
   auto* trigger = treat->addComponent<engine::SphereCollider>();
-  trigger->setRadius(0.5f);
+  trigger->setRadius(0.4f);
   trigger->setIsTrigger(true);
-  const Color fish{0.3f, 0.75f, 0.95f}, fin{0.2f, 0.5f, 0.9f};
+  const Color fish{1.0f, 0.45f, 0.55f}, fin{0.95f, 0.3f, 0.45f};
   part(treat, PrimitiveType::Sphere, "Fish", {0, 0, 0}, {0.25f, 0.35f, 0.7f}, fish);
   part(treat, PrimitiveType::Cube, "Tail Fin", {0, 0, -0.42f}, {0.05f, 0.32f, 0.22f}, fin, {45, 0, 0});
   for (float side : {-1.0f, 1.0f})
@@ -332,7 +332,7 @@ void makeHouse(Object* parent, Vec3 position, Color wall, Color roof, float heig
   house->setPosition(position);
   part(house, PrimitiveType::Cube, "Walls", {0, height / 2, 0}, {3.2f, height, 2.6f}, wall);
   // A cube turned on its edge: the half above the walls is the gable roof.
-  part(house, PrimitiveType::Cube, "Roof", {0, height, 0}, {2.3f, 2.3f, 2.8f}, roof, {0, 0, 45});
+  part(house, PrimitiveType::Cube, "Roof", {0, height, 0}, {2.3f, 2.3f, 2.5f}, roof, {0, 0, 45});
   part(house, PrimitiveType::Cube, "Door", {0, 0.6f, -1.31f}, {0.7f, 1.2f, 0.05f}, {0.55f, 0.33f, 0.2f});
   for (float side : {-1.0f, 1.0f})
     part(house, PrimitiveType::Cube, "Window", {side * 0.95f, height * 0.62f, -1.31f}, {0.6f, 0.6f, 0.05f},

@@ -46,9 +46,11 @@ void CarManager::update() {
 void CarManager::SpawnBomb() {
   const int wanted = gameManager ? gameManager->maxBombsToInstance : 1;
   const int thrown = std::min(wanted, int(bombs.size()));
-  if (thrown < wanted)
+  if (thrown < wanted && !warnedFewBombs_) {
+    warnedFewBombs_ = true;
     engine::logWarning("CarManager: " + std::to_string(wanted) + " bombs per throw, only " +
                        std::to_string(bombs.size()) + " bombs");
+  }
   for (int i = 0; i < thrown; ++i) {
     engine::Object* bomb = bombs[size_t(i)].get();
     if (!bomb) continue;

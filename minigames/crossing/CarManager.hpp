@@ -55,4 +55,5 @@ class CarManager : public engine::Component {
 
  private:
   bool warnedNoTraffic_ = false;
+  bool warnedFewBombs_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/anim/AnimationClip.hpp"
@@ -180,8 +181,7 @@ Object* makeCat(Vec3 position) {
   body->setLocalScale({1.3f, 1.3f, 1.3f});
   part(body, PrimitiveType::Sphere, "Torso", {0, 0.45f, -0.05f}, {0.55f, 0.5f, 0.8f}, fur);
   part(body, PrimitiveType::Sphere, "Belly", {0, 0.38f, 0.05f}, {0.42f, 0.36f, 0.6f}, light);
-  Object* head = part(body, PrimitiveType::Sphere, "Head", {0, 0.85f, 0.35f}, {0.55f, 0.5f, 0.5f}, fur);
-  (void)head;
+  part(body, PrimitiveType::Sphere, "Head", {0, 0.85f, 0.35f}, {0.55f, 0.5f, 0.5f}, fur);
   part(body, PrimitiveType::Sphere, "Muzzle", {0, 0.78f, 0.58f}, {0.26f, 0.18f, 0.14f}, light);
   part(body, PrimitiveType::Sphere, "Nose", {0, 0.84f, 0.65f}, {0.07f, 0.05f, 0.05f}, pink);
   for (float side : {-1.0f, 1.0f}) {
@@ -322,7 +322,7 @@ Object* makeBomb(int index) {
   auto* b = bomb->addComponent<Bomb>();
   b->timeUntilExplode = 3.0f;
   b->explosionRadius = 3.0f;
-  b->explosionForce = 12.0f;
+  b->explosionForce = 400.0f;  // a force over one physics step: about 8 m/s at the centre
   bomb->setActive(false);
   return bomb;
 }

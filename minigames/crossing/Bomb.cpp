@@ -39,7 +39,8 @@ void Bomb::Throw(float throwForce) {
 void Bomb::Explode() {
   if (!obj().activeInHierarchy()) return;  // went off already this frame
   const engine::Vec3 centre = obj().position();
-  for (engine::Collider* c : engine::Physics::overlapSphere(centre, explosionRadius)) {
+  engine::PhysicsWorld::current().overlapSphereNonAlloc(centre, explosionRadius, caught_);
+  for (engine::Collider* c : caught_) {
     if (engine::Rigidbody* body = c->attachedRigidbody()) {
       body->addExplosionForce(explosionForce, centre, explosionRadius);
       c->obj().sendMessage("AffectedByExplosion");

@@ -6,6 +6,8 @@
 //   onEnable()  lights a fresh fuse, between half and all of timeUntilExplode
 //   update()    per frame, game time: burns the fuse
 // Messages: "Throw" (float force).
+#include <vector>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/physics/ContactListener.hpp"
@@ -31,4 +33,7 @@ class Bomb : public engine::Component, public engine::ContactListener {
   void update() override;
   void onCollisionEnter(const engine::Collision& collision) override;
   bool onMessage(const engine::Message& message) override;
+
+ private:
+  std::vector<engine::Collider*> caught_;  // reused by every blast
 };

@@ -111,7 +111,7 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
-       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue), got 'Nowhere'"},
+       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Mewpass), got 'Nowhere'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -163,6 +163,7 @@ TEST_F(CrossGameTest, RestartAndMainLeaveThroughTheAd) {
 
 TEST_F(CrossGameTest, TheBackKeyLeavesForTheMenuOnceWithoutAnAd) {
   engine::testing::FakeAdService* ads = engine::testing::FakeAdService::create();
+  engine::dontDestroyOnLoad(&ads->obj());  // it watches past the scene change
   makeGame();
   h.step();
   game->Pause();

@@ -113,7 +113,7 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
-       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Brontilwade), got 'Nowhere'"},
+       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Brontilwade, Mewpass), got 'Nowhere'"},
       {{"--input", "/nonexistent/run.txt"}, "whiskerdash: --input: cannot read the file '/nonexistent/run.txt'"},
       {{"--input", "/"}, "whiskerdash: --input: cannot read the file '/'"},
   };
@@ -272,6 +272,28 @@ TEST(CommandLine, ABadInputScriptNamesItsLine) {
   const GameRun r = runGame(shortRun(data.path(), {"--input", script.string()}));
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("whiskerdash: --input: " + script.string() + ": line 2"), std::string::npos) << r.err;
+}
+
+}  // namespace
+
+namespace {
+
+// A run that ends in the road-crossing game reports it in one line, the same for the same seed.
+TEST(CommandLine, ARunEndingInMewpassPrintsTheCrossingLine) {
+  std::string lines[2];
+  for (std::string& line : lines) {
+    engine::testing::TempDir data("wd-game-data");
+    const GameRun r = runGame({"--headless", "--scene", "Mewpass", "--frames", "600", "--fixed-dt", "0.02", "--seed",
+                               "7", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("crossing level=1 picked=0 topick=1 score=0 coins=0 over=0\n")))
+        << r.out;
+    line = m[0];
+  }
+  EXPECT_EQ(lines[0], lines[1]);
+  engine::testing::TempDir data("wd-game-data");
+  EXPECT_EQ(runGame(shortRun(data.path())).out.find("crossing"), std::string::npos) << "only in the crossing game";
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ TEST_F(CrossGameTest, GameOverPaysTheCoinsOnceIntoTheWallet) {
     for (int i = 0; i < c.finishedLevels; ++i) finishLevel();
     pick(c.picksAfter);
     ShopData::CoinsInHand = 7;
-    if (first) EXPECT_FALSE(engine::prefs().hasKey("CoinsInHand"));
+    if (first) {
+      EXPECT_FALSE(engine::prefs().hasKey("CoinsInHand"));
+    }
     first = false;
     manager->sendMessage("GameOver");
     EXPECT_EQ(ShopData::CoinsInHand, 7 + c.coins);

@@ -110,7 +110,9 @@ TEST_F(TrafficTest, TheSameLaneKeepsItsSpeedAnotherDrawsOne) {
       EXPECT_EQ(speed, lastSpeed);
       ++sameLane;
     } else {
-      if (lastLane >= 0) EXPECT_NE(std::fabs(speed), std::fabs(lastSpeed));
+      if (lastLane >= 0) {
+        EXPECT_NE(std::fabs(speed), std::fabs(lastSpeed));
+      }
       ++otherLane;
     }
     lastLane = lane;

@@ -265,6 +265,23 @@ TEST(CommandLine, TheBoatRunScriptPrintsItsScenesAndTheSameBoatLineEachTime) {
   }
 }
 
+// The committed crossing script plays the same way each time: its scene and the crossing line.
+TEST(CommandLine, TheCrossingRunScriptPrintsTheSameLinesEachTime) {
+  std::string outputs[2];
+  for (std::string& out : outputs) {
+    engine::testing::TempDir data("wd-game-data");
+    const GameRun r = runGame({"--headless", "--fixed-dt", "0.02", "--seed", "7", "--scene", "Mewpass", "--input",
+                               WD_RUNS "/crossing.txt", "--frames", "900", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(count(r.out, "scene Mewpass\n"), 1u) << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("crossing level=[0-9]+ picked=[0-9]+ topick=[0-9]+ score=[0-9]+ "
+                                                    "coins=[0-9]+ over=[01]\n")))
+        << r.out;
+    out = r.out;
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
+}
+
 TEST(CommandLine, ABadInputScriptNamesItsLine) {
   engine::testing::TempDir data("wd-game-data");
   const fs::path script = data / "run.txt";

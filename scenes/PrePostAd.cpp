@@ -1,19 +1,26 @@
 // The launch scene "PrePostAd" (build index 0): the launch controller on "PreAd" with the
 // app's identity and editions, the framework version record "About", the template of the
 // shared settings object, the device-speed optimizer with its frame counter and the camera
-// and light it measures under, the app-wide loading spinner, and the launch screen's own
-// pictures (a soft background, the turning spinner, a soft round backdrop and the exit
-// button), painted here in code and shared by everything that shows them.
+// and light it measures under (with the ball that explodes there while it measures), the
+// app-wide loading spinner, and the launch screen's own pictures (a soft background, the
+// turning spinner, a soft round backdrop and the exit button), painted here in code and shared
+// by everything that shows them.
 //
 // The birth-year gate is not in the game yet, so the controller's switch for it is off.
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/platform/PhoneServices.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Font.hpp"
 #include "launch/About.hpp"
@@ -22,7 +29,11 @@
 #include "launch/GlobalVariables.hpp"
 #include "launch/OptimizeScreen.hpp"
 #include "launch/Peformance.hpp"
+#include "launch/QZBasicMeshExploder.hpp"
+#include "launch/QZCallStateBridge.hpp"
+#include "launch/QZExplode.hpp"
 #include "launch/loadingActivityIndicator.hpp"
+#include "launch/undergroundSettings.hpp"
 #include "scenes/BuildList.hpp"
 
 namespace scenes {
@@ -140,6 +151,54 @@ std::shared_ptr<engine::Texture> launchExitButton() {
   return c.texture("launch exit button");
 }
 
+// A ball striped like a beach ball: eight wedges from pole to pole, orange and cream by turns,
+// one sub-mesh for each colour. Each face looks outwards (clockwise seen from outside).
+std::shared_ptr<engine::Mesh> makeLaunchBall() {
+  constexpr int kSegments = 48, kRings = 32, kWedges = 8;
+  constexpr float kPi = 3.14159265f;
+  std::vector<engine::Vec3> positions, normals;
+  std::vector<engine::Vec2> uv;
+  for (int r = 0; r <= kRings; ++r) {
+    const float polar = kPi * float(r) / kRings;
+    for (int s = 0; s <= kSegments; ++s) {
+      const float around = 2 * kPi * float(s) / kSegments;
+      const engine::Vec3 n(std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around));
+      positions.push_back(n);
+      normals.push_back(n);
+      uv.push_back({float(s) / kSegments, 1 - float(r) / kRings});
+    }
+  }
+  std::vector<int> stripes[2];
+  const auto at = [](int r, int s) { return r * (kSegments + 1) + s; };
+  const auto add = [&](std::vector<int>& list, int a, int b, int c) {
+    const engine::Vec3& pa = positions[size_t(a)];
+    const engine::Vec3 face = glm::cross(positions[size_t(b)] - pa, positions[size_t(c)] - pa);
+    if (glm::dot(face, pa + positions[size_t(b)] + positions[size_t(c)]) < 0) std::swap(b, c);
+    list.insert(list.end(), {a, b, c});
+  };
+  for (int r = 0; r < kRings; ++r)
+    for (int s = 0; s < kSegments; ++s) {
+      std::vector<int>& list = stripes[(s * kWedges / kSegments) % 2];
+      if (r > 0) add(list, at(r, s), at(r, s + 1), at(r + 1, s));          // none at the top pole
+      if (r < kRings - 1) add(list, at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));  // nor at the bottom
+    }
+  auto ball = std::make_shared<engine::Mesh>("launch ball");
+  ball->setVertices(std::move(positions));
+  ball->setNormals(std::move(normals));
+  ball->setUv(std::move(uv));
+  ball->setSubMeshCount(2);
+  ball->setTriangles(std::move(stripes[0]), 0);
+  ball->setTriangles(std::move(stripes[1]), 1);
+  return ball;
+}
+
+// One ball for the whole run, so its explosion is prepared once however often the launch
+// scene is entered.
+const std::shared_ptr<engine::Mesh>& launchBall() {
+  static const std::shared_ptr<engine::Mesh> ball = makeLaunchBall();
+  return ball;
+}
+
 }  // namespace
 
 void buildPrePostAd() {
@@ -184,10 +243,32 @@ void buildPrePostAd() {
   light->addComponent<engine::Light>();
   light->setEulerAngles({50.0f, -30.0f, 0.0f});
 
+  // The ball that bursts in front of that camera from the first frame, so the measurement sees
+  // the device drawing something; the frame counter removes the explosion, or its fade does.
+  engine::Object* ball = engine::Object::create("Exploding Object");
+  ball->setParent(stage);
+  ball->addComponent<engine::MeshFilter>()->setSharedMesh(launchBall());
+  auto paint = [](const char* name, engine::Color colour) {
+    auto m = std::make_shared<engine::Material>(name, engine::Shader::find("Diffuse"));
+    m->color = colour;
+    return m;
+  };
+  ball->addComponent<engine::MeshRenderer>()->setSharedMaterials(
+      {paint("ball orange", {0.98f, 0.55f, 0.15f, 1.0f}), paint("ball cream", {0.99f, 0.93f, 0.80f, 1.0f})});
+  ball->addComponent<QZBasicMeshExploder>();
+  ball->addComponent<QZExplode>();
+
   engine::Object* preAd = engine::Object::create(std::string(CallJavaBridge::kObjectName));
   auto* launch = preAd->addComponent<CallJavaBridge>();
-  launch->GlobalVariables = engine::Template{std::string(GlobalVariables::kObjectName),
-                                             [](engine::Object& o) { o.addComponent<GlobalVariables>(); }};
+  launch->GlobalVariables = engine::Template{std::string(GlobalVariables::kObjectName), [](engine::Object& o) {
+                                               o.addComponent<GlobalVariables>();
+                                               o.addComponent<QZCallStateBridge>();
+                                             }};
+  // Phone calls pause the sound: the platform reports the call state to the shared settings
+  // object, which lives for the whole run.
+  engine::App::current().service<engine::PhonePlatform>().setCallStateObject(std::string(GlobalVariables::kObjectName));
+  // No underground build of ours presets values; the component stays for such builds.
+  engine::Object::create("Underground Settings")->addComponent<undergroundSettings>();
   launch->myAppName = "Whisker Dash";
   launch->myAppVersion = "1.0";
   launch->myBundleIdentifierAndroid = "com.quorzel.whiskerdash";

@@ -80,6 +80,7 @@ void LevelManager::start() {
       CurrentLevel = best ? best : &_LevelManager.front();
       LogFallbackOnce("no level " + std::to_string(CurrentLevelNo) + ", playing level " +
                       std::to_string(CurrentLevel->LevelNo));
+      CurrentLevelNo = CurrentLevel->LevelNo;  // the level end reports and unlocks what was played
     }
   } else {
     CurrentLevelNo = 0;
@@ -98,7 +99,7 @@ void LevelManager::start() {
   if (MyCharacter* mc = Mc.get(); mc && CurrentLevel) mc->CurrentSpeed = CurrentLevel->Speed * alteredSpeedSetting;
   LoadCharacter();
 
-  if (!engine::find(QuorzelLevelLogs::kObjectName)) QuorzelLevelLogs::findOrCreate(log);
+  QuorzelLevelLogs::findOrCreate(log);
 
   if (!CurrentLevel) return;
   if (_InfinityMode)
@@ -277,17 +278,20 @@ void LevelManager::ChangeBlockForLevel() {
     engine::destroy(BlocksInScene.front().get());
     BlocksInScene.erase(BlocksInScene.begin());
   }
-  if (size_t(LevelBlockIndex) < PreLoadLevels.size()) {
-    Handle<Object> next = PreLoadLevels[size_t(LevelBlockIndex)];
-    ++LevelBlockIndex;
-    if (Object* block = next.get()) {
-      block->setActive(true);
-      chain(*block);
-    }
-  }
+  placeNextPreloaded();
   if (size_t(NumberOfActive) < BlocksInScene.size())
     if (Object* b = BlocksInScene[size_t(NumberOfActive)].get()) b->setActive(true);
   ++NumberOfBlocksSpawned;
+}
+
+void LevelManager::placeNextPreloaded() {
+  if (size_t(LevelBlockIndex) >= PreLoadLevels.size()) return;
+  Handle<Object> next = PreLoadLevels[size_t(LevelBlockIndex)];
+  ++LevelBlockIndex;
+  if (Object* block = next.get()) {
+    block->setActive(true);
+    chain(*block);
+  }
 }
 
 void LevelManager::changeRoadLook() {
@@ -390,14 +394,7 @@ engine::Routine LevelManager::LoadStartUpBlocksLevel() {
     count = int(list.size());
   }
   for (int i = 0; i < count; ++i) {
-    if (size_t(LevelBlockIndex) < PreLoadLevels.size()) {
-      Handle<Object> next = PreLoadLevels[size_t(LevelBlockIndex)];
-      ++LevelBlockIndex;
-      if (Object* block = next.get()) {
-        block->setActive(true);
-        chain(*block);
-      }
-    }
+    placeNextPreloaded();
     ++NumberOfBlocksSpawned;
     co_await engine::waitSeconds(engine::Time::deltaTime());
   }

@@ -10,7 +10,7 @@
 //             the next stage and the next block
 // The routines wait frames and game time.
 //
-// Index: records in use; scene settings; run state; operations; routines.
+// Index: statics; scene settings; run state; operations; routines.
 #include <string>
 #include <vector>
 
@@ -117,6 +117,8 @@ class LevelManager : public engine::Component {
   void chain(engine::Object& block);
   void dropEmptyBlocks();
   void changeRoadLook();
+  // Switches on the next pre-made level block and chains it.
+  void placeNextPreloaded();
   const clsBlockLevelsWithCity* cityVariant() const;
   engine::Object* makeNamedCopy(const engine::Template& tpl);
   int randomInt(int min, int maxInclusive);

@@ -379,6 +379,7 @@ TEST(LevelManager, FallbacksForDataThatDoesNotFit) {
     });
     s.app.steps(6);
     EXPECT_EQ(s.lm->CurrentLevel, &s.lm->_LevelManager[1]);
+    EXPECT_EQ(s.lm->CurrentLevelNo, 2);
     EXPECT_EQ(blockNames(), (std::vector<std::string>{"S2(Clone)", "L2a", "L2b", "L2c"}));
     EXPECT_FALSE(s.lm->isLoadFinish);
     EXPECT_EQ(s.lm->intBackGrounds, 0);

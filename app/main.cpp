@@ -53,6 +53,8 @@ constexpr const char* kUsage =
     "  --server URL        the promotion server, \"https://host[:port]\" or \"http://host[:port]\"\n"
     "                      (an IPv6 host in brackets, port 1-65535); default: none, the\n"
     "                      launch picture request fails and the launch goes on without it\n"
+    "  --offline           the network reads unreachable (the game's offline paths)\n"
+    "  --ads ok|fail|never how the stand-in advertising network answers ad loads\n"
     "  --screenshot PATH   capture the screen to PATH (PNG) at the last frame (--frames,\n"
     "                      60 by default) and exit; needs the window\n"
     "  --version           the game's name and version\n"
@@ -67,6 +69,8 @@ struct Options {
   std::string scene;
   std::string screenshot;
   std::string server;
+  bool offline = false;
+  std::string ads;  // "ok", "fail" or "never": how the stand-in advertising network answers loads
 };
 
 // Asks for the screen capture at the start of the frame whose picture is wanted.
@@ -110,6 +114,8 @@ enum Flag : int {
   kScene,
   kServer,
   kScreenshot,
+  kOffline,
+  kAds,
   kVersion,
   kHelp = 'h',
 };
@@ -123,6 +129,8 @@ const option kFlags[] = {
     {"scene", required_argument, nullptr, kScene},
     {"server", required_argument, nullptr, kServer},
     {"screenshot", required_argument, nullptr, kScreenshot},
+    {"offline", no_argument, nullptr, kOffline},
+    {"ads", required_argument, nullptr, kAds},
     {"version", no_argument, nullptr, kVersion},
     {"help", no_argument, nullptr, kHelp},
     {nullptr, 0, nullptr, 0},
@@ -133,6 +141,7 @@ const char* expected(int flag) {
     case kFrames: return "expected a whole number of frames, 0 or more";
     case kFixedDt: return "expected a number of seconds above 0";
     case kDataDir: return "expected a folder";
+    case kAds: return "expected ok, fail or never";
     case kSeed: return "expected a whole number, 0 or more";
     case kScene: return "expected the name of a scene";
     case kServer: return "expected an http or https address with a host and a port from 1 to 65535";
@@ -187,6 +196,11 @@ Parsed parse(int argc, char** argv, Options& o, std::string& error) {
       case kScreenshot:
         if (v.empty()) return bad(flag, v);
         o.screenshot = v;
+        break;
+      case kOffline: o.offline = true; break;
+      case kAds:
+        if (v != "ok" && v != "fail" && v != "never") return bad(flag, v);
+        o.ads = v;
         break;
       case kServer: {
         ServerConfig::Address address;
@@ -283,6 +297,8 @@ int main(int argc, char** argv) {
   config.dataDir = opt.dataDir.empty() ? engine::defaultDataDir(config.appFolder) : std::filesystem::path(opt.dataDir);
   config.seed = opt.seed;
   if (!opt.server.empty()) config.settings["server"] = opt.server;  // read by the launch's ServerConfig
+  if (opt.offline) config.settings["network.reachable"] = "0";     // reachability reads false
+  if (!opt.ads.empty()) config.settings["ads.fill"] = opt.ads;     // the stand-in ad network
   if (opt.fixedDt > 0) config.clock = std::make_unique<engine::ManualClock>(opt.fixedDt);
 
   engine::App app(std::move(config));

@@ -6,13 +6,18 @@
 // turning spinner, a soft round backdrop and the exit button), painted here in code and shared
 // by everything that shows them.
 //
-// The birth-year gate is not in the game yet, so the controller's switch for it is off.
+// The scene also carries the full-screen ad service "QuorzelVideoAds" (addVideoAds).
+//
+// The birth-year gate and the consent screen are on canvases of their own (PrivacyScreens).
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "ads/AdPlayer.hpp"
+#include "ads/quorzelInterstitial.hpp"
+#include "ads/quorzelNoConnection.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/platform/PhoneServices.hpp"
 #include "engine/render/Camera.hpp"
@@ -22,7 +27,11 @@
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Font.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "launch/About.hpp"
 #include "launch/CallJavaBridge.hpp"
 #include "launch/CheckOptimization.hpp"
@@ -35,82 +44,14 @@
 #include "launch/loadingActivityIndicator.hpp"
 #include "launch/undergroundSettings.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/Painter.hpp"
+#include "scenes/PrivacyScreens.hpp"
 
 namespace scenes {
 namespace {
 
-// ---- a tiny painter: top-left origin, soft edges, straight alpha ----
-
-struct Rgba {
-  float r, g, b, a;
-};
-
-class Canvas {
- public:
-  Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w * h), Rgba{0, 0, 0, 0}) {}
-
-  // Paints `colour` over the pixel with coverage `cover` (0..1).
-  void blend(int x, int y, Rgba colour, float cover) {
-    if (x < 0 || y < 0 || x >= w_ || y >= h_ || cover <= 0) return;
-    Rgba& d = px_[size_t(y * w_ + x)];
-    const float a = std::clamp(colour.a * cover, 0.0f, 1.0f);
-    const float out = a + d.a * (1 - a);
-    if (out <= 0) return;
-    d.r = (colour.r * a + d.r * d.a * (1 - a)) / out;
-    d.g = (colour.g * a + d.g * d.a * (1 - a)) / out;
-    d.b = (colour.b * a + d.b * d.a * (1 - a)) / out;
-    d.a = out;
-  }
-  // A disc of radius r around (cx, cy), with a one-pixel soft edge.
-  void disc(float cx, float cy, float r, Rgba colour) {
-    for (int y = int(cy - r - 1); y <= int(cy + r + 1); ++y)
-      for (int x = int(cx - r - 1); x <= int(cx + r + 1); ++x) {
-        const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-        blend(x, y, colour, std::clamp(r - d + 0.5f, 0.0f, 1.0f));
-      }
-  }
-  // A thick line from (x0, y0) to (x1, y1) with round ends.
-  void line(float x0, float y0, float x1, float y1, float thickness, Rgba colour) {
-    const float half = thickness / 2;
-    const int minX = int(std::min(x0, x1) - half - 1), maxX = int(std::max(x0, x1) + half + 1);
-    const int minY = int(std::min(y0, y1) - half - 1), maxY = int(std::max(y0, y1) + half + 1);
-    const float dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
-    for (int y = minY; y <= maxY; ++y)
-      for (int x = minX; x <= maxX; ++x) {
-        const float px = x + 0.5f, py = y + 0.5f;
-        const float t = len2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) / len2, 0.0f, 1.0f) : 0.0f;
-        const float d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
-        blend(x, y, colour, std::clamp(half - d + 0.5f, 0.0f, 1.0f));
-      }
-  }
-  void fillRows(Rgba top, Rgba bottom) {
-    for (int y = 0; y < h_; ++y) {
-      const float t = h_ > 1 ? float(y) / float(h_ - 1) : 0.0f;
-      const Rgba c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
-                   top.a + (bottom.a - top.a) * t};
-      for (int x = 0; x < w_; ++x) px_[size_t(y * w_ + x)] = c;
-    }
-  }
-
-  // The texture, bottom row first as the renderer wants it.
-  std::shared_ptr<engine::Texture> texture(const char* name) const {
-    std::vector<engine::Color32> pixels(px_.size());
-    auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) {
-        const Rgba& c = px_[size_t(y * w_ + x)];
-        pixels[size_t((h_ - 1 - y) * w_ + x)] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-      }
-    auto t = std::make_shared<engine::Texture>(w_, h_, std::move(pixels));
-    t->setWrapMode(engine::TextureWrap::Clamp);
-    t->name = name;
-    return t;
-  }
-
- private:
-  int w_, h_;
-  std::vector<Rgba> px_;
-};
+// The launch screen paints with the scenes' painter.
+using Canvas = Painter;
 
 // A calm sky-blue wash behind everything the launch screen shows.
 std::shared_ptr<engine::Texture> launchBackground() {
@@ -199,6 +140,86 @@ const std::shared_ptr<engine::Mesh>& launchBall() {
   return ball;
 }
 
+// ---- the full-screen ad service ----
+
+// A solid black square: the backdrop behind a network advert.
+std::shared_ptr<engine::Texture> blackBackdrop() {
+  Canvas c(4, 4);
+  c.fillRows({0, 0, 0, 1}, {0, 0, 0, 1});
+  return c.texture("ads black backdrop");
+}
+
+// A soft ring: the countdown of the offline wait screen fills it radially.
+std::shared_ptr<engine::Texture> countdownRing() {
+  constexpr int kSize = 128;
+  Canvas c(kSize, kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float d = std::hypot(x + 0.5f - kSize / 2.0f, y + 0.5f - kSize / 2.0f);
+      c.blend(x, y, {0.98f, 0.55f, 0.15f, 1}, std::clamp(8.0f - std::fabs(d - 52.0f), 0.0f, 1.0f));
+    }
+  return c.texture("offline countdown ring");
+}
+
+// The offline wait screen: a calm panel, its two lines and the countdown ring.
+engine::Object* offlinePanel(engine::Object* parent, engine::Object*& ring) {
+  static const std::shared_ptr<engine::Texture> ringPicture = countdownRing();
+  engine::Object* panel = engine::Object::create("No Connection Canvas", parent);
+  panel->addComponent<engine::RectTransform>();
+  panel->addComponent<engine::Canvas>()->sortOrder = 30000;
+  auto* ground = panel->addComponent<engine::Image>();
+  ground->color = {0.60f, 0.82f, 0.97f, 1.0f};
+  auto line = [&](const char* name, const char* words, float y, int size) {
+    engine::Object* o = engine::Object::create(name, panel);
+    o->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {0, y}, {900, 90});
+    auto* t = o->addComponent<engine::Text>();
+    t->text = words;
+    t->fontSize = size;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->color = {0.15f, 0.15f, 0.2f, 1};
+  };
+  line("Title", "No internet right now", -160, 54);
+  line("Subtitle", "The game goes on in a moment", -80, 34);
+  ring = engine::Object::create("Countdown", panel);
+  ring->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {0, 90}, {200, 200});
+  auto* fill = ring->addComponent<engine::Image>();
+  fill->texture = ringPicture.get();
+  fill->type = engine::ImageType::Filled;
+  fill->fillMethod = engine::FillMethod::Radial360;
+  fill->fillAmount = 0;
+  ring->addComponent<quorzelTimer>()->time = 15;
+  panel->setActive(false);
+  return panel;
+}
+
+// "QuorzelVideoAds": the service with its house interstitial and offline wait screen. It
+// keeps its first copy across scene loads; the copy of a later launch removes itself.
+void addVideoAds() {
+  static const std::shared_ptr<engine::Texture> black = blackBackdrop();
+  static const std::shared_ptr<engine::Texture> closeFace = launchExitButton();
+  engine::Object* root = engine::Object::create(std::string(AdPlayer::kObjectName));
+  auto* ads = root->addComponent<AdPlayer>();
+  if (!ads) return;
+  ads->adOrder = {"admobincentive", "admobinterstitial", "adxinterstitial", "quorzelinterstitial"};
+  ads->adOrder.resize(30);
+  ads->AdmobIncentiveActive = true;
+  ads->QuorzelInterstitialActive = true;
+  ads->QuorzelNoConnectionActive = true;
+  ads->blackTexture = black;
+
+  engine::Object* house = engine::Object::create("Quorzel Interstitial Android", root);
+  auto* interstitial = house->addComponent<quorzelInterstitial>();
+  interstitial->autoRotateScreenOrientation = false;
+  interstitial->myGuiStyle.normal.background = closeFace.get();
+
+  engine::Object* offline = engine::Object::create("Quorzel No Connection", root);
+  auto* wait = offline->addComponent<quorzelNoConnection>();
+  engine::Object* ring = nullptr;
+  wait->adCanvas = engine::Handle<engine::Object>(offlinePanel(offline, ring));
+  wait->timer = engine::Handle<engine::Object>(ring);
+  wait->timerSeconds = 15;
+}
+
 }  // namespace
 
 void buildPrePostAd() {
@@ -280,11 +301,14 @@ void buildPrePostAd() {
   launch->TagForChildDirectedTreatment = false;
   launch->noAgeGateShow = false;
   launch->useOptimizer = true;
-  launch->ageVerification = false;  // on once the birth-year gate is in the scene
+  launch->ageVerification = true;
   launch->debugOn = false;
   launch->backgroundTexture = launchBackground();
   launch->loadingImage = spinner;
   launch->exitButton = launchExitButton();
+  buildAgeGate(*launch);
+
+  addVideoAds();
 }
 
 }  // namespace scenes

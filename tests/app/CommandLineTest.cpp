@@ -108,6 +108,8 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"-x"}, "whiskerdash: unknown flag '-x'"},
       {{"--s", "1"}, "whiskerdash: '--s' is short for more than one flag: --seed, --scene, --server, --screenshot"},
       {{"--headless=yes"}, "whiskerdash: --headless: takes no value, got 'yes'"},
+      {{"--offline=1"}, "whiskerdash: --offline: takes no value, got '1'"},
+      {{"--ads", "maybe"}, "whiskerdash: --ads: expected ok, fail or never, got 'maybe'"},
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},

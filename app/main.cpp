@@ -22,12 +22,16 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/desktop/GlBackend.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputScript.hpp"
 #include "engine/platform/Environment.hpp"
+#include "engine/platform/Files.hpp"
 #include "engine/platform/UrlOpener.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/UiServices.hpp"
 #include "launch/ServerConfig.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/RunReport.hpp"
 
 namespace {
 
@@ -50,6 +54,8 @@ constexpr const char* kUsage =
     "  --seed N            seed of the random source; 0, the default, picks a random seed\n"
     "                      and prints it, so that the run can be repeated with --seed\n"
     "  --scene NAME        start in scene NAME; default: build index 0 (\"PrePostAd\")\n"
+    "  --input PATH        play the input script in PATH (keys, taps, one action a line) from\n"
+    "                      the first frame\n"
     "  --server URL        the promotion server, \"https://host[:port]\" or \"http://host[:port]\"\n"
     "                      (an IPv6 host in brackets, port 1-65535); default: none, the\n"
     "                      launch picture request fails and the launch goes on without it\n"
@@ -71,6 +77,7 @@ struct Options {
   std::string server;
   bool offline = false;
   std::string ads;  // "ok", "fail" or "never": how the stand-in advertising network answers loads
+  std::string input;
 };
 
 // Asks for the screen capture at the start of the frame whose picture is wanted.
@@ -88,6 +95,22 @@ class ScreenshotAtFrame final : public engine::Service {
  private:
   engine::App& app_;
   std::string path_;
+  long long frame_ = 0;
+};
+
+// Prints the run's end-of-run lines at the end of its last frame, while the scene still stands.
+class RunReportAtFrame final : public engine::Service {
+ public:
+  explicit RunReportAtFrame(engine::App& app) : app_(app) {}
+  void arm(long long frame) { frame_ = frame; }
+  void onEndOfFrame() override {
+    if (frame_ <= 0 || app_.time().frameCount != frame_) return;
+    for (const std::string& line : scenes::endOfRunLines()) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }
+
+ private:
+  engine::App& app_;
   long long frame_ = 0;
 };
 
@@ -116,6 +139,7 @@ enum Flag : int {
   kScreenshot,
   kOffline,
   kAds,
+  kInput,
   kVersion,
   kHelp = 'h',
 };
@@ -131,6 +155,7 @@ const option kFlags[] = {
     {"screenshot", required_argument, nullptr, kScreenshot},
     {"offline", no_argument, nullptr, kOffline},
     {"ads", required_argument, nullptr, kAds},
+    {"input", required_argument, nullptr, kInput},
     {"version", no_argument, nullptr, kVersion},
     {"help", no_argument, nullptr, kHelp},
     {nullptr, 0, nullptr, 0},
@@ -146,6 +171,7 @@ const char* expected(int flag) {
     case kScene: return "expected the name of a scene";
     case kServer: return "expected an http or https address with a host and a port from 1 to 65535";
     case kScreenshot: return "expected a file name for the PNG";
+    case kInput: return "expected an input script file";
     default: return "expected a value";
   }
 }
@@ -201,6 +227,10 @@ Parsed parse(int argc, char** argv, Options& o, std::string& error) {
       case kAds:
         if (v != "ok" && v != "fail" && v != "never") return bad(flag, v);
         o.ads = v;
+        break;
+      case kInput:
+        if (v.empty()) return bad(flag, v);
+        o.input = v;
         break;
       case kServer: {
         ServerConfig::Address address;
@@ -286,6 +316,15 @@ int main(int argc, char** argv) {
       return kUsageExit;
     }
   }
+  std::optional<engine::InputScript> script;
+  if (!opt.input.empty()) {
+    constexpr std::size_t kScriptLimit = 16u << 20;  // far more than any script of keys and taps
+    const std::optional<std::string> text = engine::Files::readText(opt.input, kScriptLimit);
+    if (!text) return usageError("--input: cannot read the file '" + opt.input + "'");
+    std::string why;
+    script = engine::InputScript::parse(*text, &why);
+    if (!script) return usageError("--input: " + opt.input + ": " + why);
+  }
   const bool seedGiven = opt.seed != 0;
   if (!seedGiven) opt.seed = randomSeed();
 
@@ -329,10 +368,17 @@ int main(int argc, char** argv) {
   std::fflush(stdout);  // the start notice shows at once, also when the output goes to a pipe or a log
   const long long frames = !opt.screenshot.empty() && opt.frames == 0 ? kScreenshotFrames : opt.frames;
   if (!opt.screenshot.empty()) app.service<ScreenshotAtFrame>().arm(opt.screenshot, frames);
+  // Every change of the active scene shows on its own line, for scripts that follow a run.
+  app.scenes().activeSceneChanged.add(&app, [](const engine::SceneInfo&, const engine::SceneInfo& next) {
+    std::printf("scene %s\n", next.name.c_str());
+    std::fflush(stdout);
+  });
+  if (script) engine::Input::get().play(*script);
   if (!opt.scene.empty())
     app.scenes().loadScene(opt.scene);
   else
     app.scenes().loadScene(0);
+  app.service<RunReportAtFrame>().arm(frames);
   app.run(frames);
   if (!opt.screenshot.empty()) {
     const auto* screen = app.findService<engine::Screen>();

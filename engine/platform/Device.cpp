@@ -314,6 +314,7 @@ Device::Device(App& app) {
     else
       logWarning("Device: unknown platform setting: " + it->second);
   }
+  info_.mobile = app.setting("mobile") == "1";
 }
 
 std::optional<std::string> Device::localeIso3() const {

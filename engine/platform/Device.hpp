@@ -69,6 +69,10 @@ struct DeviceInfo {
   SystemLanguage systemLanguage = SystemLanguage::Unknown;
   std::string localeIso3;  // empty when it cannot be read
   PlatformKind platform = PlatformKind::Android;
+  // A phone or tablet without a keyboard: the game steers by tilt or touch and spares the
+  // expensive screen effects. Only the setting "mobile" = "1" makes it so; a desktop or
+  // headless run has a keyboard, whatever platform kind it reports.
+  bool mobile = false;
   std::string uniqueIdentifier;
   std::string appIdentifier;  // the app's package identifier, as the store knows the app
 };
@@ -112,6 +116,7 @@ class Device final : public Service {
   // Nothing when the locale's code cannot be read (callers keep "eng").
   std::optional<std::string> localeIso3() const;
   PlatformKind platform() const { return info_.platform; }
+  bool isMobilePlatform() const { return info_.mobile; }
   const std::string& uniqueIdentifier() const { return info_.uniqueIdentifier; }
   const std::string& appIdentifier() const { return info_.appIdentifier; }
 

@@ -30,7 +30,7 @@ struct GameRun {
 };
 
 struct RunOptions {
-  std::vector<std::pair<std::string, std::optional<std::string>>> env;  // nullopt: unset
+  std::vector<std::pair<std::string, std::optional<std::string>>> env{};  // nullopt: unset
   bool asNobody = false;  // drop root's rights first (root writes everywhere)
 };
 
@@ -113,7 +113,9 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
-       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue), got 'Nowhere'"},
+       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Brontilwade, Mewpass), got 'Nowhere'"},
+      {{"--input", "/nonexistent/run.txt"}, "whiskerdash: --input: cannot read the file '/nonexistent/run.txt'"},
+      {{"--input", "/"}, "whiskerdash: --input: cannot read the file '/'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -147,7 +149,7 @@ TEST(CommandLine, HelpListsEveryFlagAndVersionNamesTheBuild) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.err, "");
   for (const char* flag : {"--headless", "--frames N", "--fixed-dt S", "--data-dir PATH", "--seed N", "--scene NAME",
-                           "--server URL", "--screenshot PATH", "--version", "--help"})
+                           "--server URL", "--screenshot PATH", "--input PATH", "--version", "--help"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.out.find("0, the default, runs until the\n                      window is closed"), std::string::npos);
   EXPECT_NE(help.out.find("0, the default, picks a random seed"), std::string::npos);
@@ -237,8 +239,78 @@ TEST(CommandLine, DeadDisplayFallsBackToHeadlessQuietly) {
   args.erase(args.begin());  // no --headless: the game looks for the display
   const GameRun r = runGame(args, o);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, "Whisker Dash: no display found, running headless\n");
+  EXPECT_EQ(r.out, "Whisker Dash: no display found, running headless\nscene PrePostAd\n");
   EXPECT_EQ(r.err, "");
+}
+
+// A committed run script plays the same way each time: the scenes it passes and the boat line.
+TEST(CommandLine, TheBoatRunScriptPrintsItsScenesAndTheSameBoatLineEachTime) {
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    engine::testing::TempDir data("wd-game-data");
+    const GameRun r = runGame({"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--scene", "Brontilwade",
+                               "--input", WD_RUNS "/boat-menus.txt", "--frames", "720", "--data-dir",
+                               data.path().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(count(r.out, "scene Brontilwade\n"), 1u) << r.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("boat state=Playing meters=([0-9]+) record=([0-9]+) credits=0 "
+                                                       "total=0 continues=1\n")))
+        << r.out;
+    EXPECT_GT(std::stoi(m[1]), 300) << "a game of some seconds";
+    if (run == 0)
+      first = m[0];
+    else
+      EXPECT_EQ(m[0], first);
+  }
+}
+
+// The committed crossing script plays the same way each time: its scene and the crossing line.
+TEST(CommandLine, TheCrossingRunScriptPrintsTheSameLinesEachTime) {
+  std::string outputs[2];
+  for (std::string& out : outputs) {
+    engine::testing::TempDir data("wd-game-data");
+    const GameRun r = runGame({"--headless", "--fixed-dt", "0.02", "--seed", "7", "--scene", "Mewpass", "--input",
+                               WD_RUNS "/crossing.txt", "--frames", "900", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(count(r.out, "scene Mewpass\n"), 1u) << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("crossing level=[0-9]+ picked=[0-9]+ topick=[0-9]+ score=[0-9]+ "
+                                                    "coins=[0-9]+ over=[01]\n")))
+        << r.out;
+    out = r.out;
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
+}
+
+TEST(CommandLine, ABadInputScriptNamesItsLine) {
+  engine::testing::TempDir data("wd-game-data");
+  const fs::path script = data / "run.txt";
+  std::ofstream(script) << "key 0 Escape\nfly 3 up\n";
+  const GameRun r = runGame(shortRun(data.path(), {"--input", script.string()}));
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("whiskerdash: --input: " + script.string() + ": line 2"), std::string::npos) << r.err;
+}
+
+}  // namespace
+
+namespace {
+
+// A run that ends in the road-crossing game reports it in one line, the same for the same seed.
+TEST(CommandLine, ARunEndingInMewpassPrintsTheCrossingLine) {
+  std::string lines[2];
+  for (std::string& line : lines) {
+    engine::testing::TempDir data("wd-game-data");
+    const GameRun r = runGame({"--headless", "--scene", "Mewpass", "--frames", "600", "--fixed-dt", "0.02", "--seed",
+                               "7", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("crossing level=1 picked=0 topick=1 score=0 coins=0 over=0\n")))
+        << r.out;
+    line = m[0];
+  }
+  EXPECT_EQ(lines[0], lines[1]);
+  engine::testing::TempDir data("wd-game-data");
+  EXPECT_EQ(runGame(shortRun(data.path())).out.find("crossing"), std::string::npos) << "only in the crossing game";
 }
 
 }  // namespace

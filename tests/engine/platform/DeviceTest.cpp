@@ -4,6 +4,7 @@
 
 #include "engine/platform/Device.hpp"
 #include "engine/platform/Files.hpp"
+#include "engine/testing/HeadlessApp.hpp"
 #include "engine/testing/TempDir.hpp"
 
 namespace engine {
@@ -143,6 +144,21 @@ TEST(Device, FactsCanBeReplaced) {
   EXPECT_FALSE(device.localeIso3());
   device.info().localeIso3 = "hin";
   EXPECT_EQ(device.localeIso3(), "hin");
+}
+
+TEST(Device, OnlyTheMobileSettingMakesAMobilePlatform) {
+  struct Case {
+    const char* mobile;  // null: not set
+    bool expected;
+  };
+  for (const Case c : {Case{nullptr, false}, Case{"1", true}, Case{"0", false}, Case{"yes", false}}) {
+    engine::testing::HeadlessOptions options;
+    if (c.mobile) options.settings["mobile"] = c.mobile;
+    engine::testing::HeadlessApp h(options);
+    const Device& device = h.app().service<Device>();
+    EXPECT_EQ(device.isMobilePlatform(), c.expected) << (c.mobile ? c.mobile : "unset");
+    EXPECT_EQ(device.platform(), PlatformKind::Android) << "the platform kind stays";
+  }
 }
 
 }  // namespace

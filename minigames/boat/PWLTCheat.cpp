@@ -1,0 +1,5 @@
+#include "minigames/boat/PWLTCheat.hpp"
+
+#include "minigames/boat/PWLTGameSpaceRacerManager.hpp"
+
+void PWLTCheat::start() { PWLTGameSpaceRacerManager::SetTotalCredits(cheatcredits); }

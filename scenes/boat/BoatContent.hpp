@@ -1,0 +1,30 @@
+#pragma once
+// What the boat scene is made of: its generated sounds, the ship models (the classic boat, a
+// duck boat and a tug), the cat that rides them, and the sunny sea with what floats on it.
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/Object.hpp"
+
+namespace scenes::boat {
+
+struct BoatSounds {
+  std::vector<std::shared_ptr<engine::AudioClip>> effects;  // "ButtonPress", "Pause", "ButtonInvalid", "Explosion"
+  std::vector<std::shared_ptr<engine::AudioClip>> music;    // "IntroLoop" and the game tunes
+};
+// Made once per run and shared by every load of the scene.
+const BoatSounds& boatSounds();
+// The names of the tunes a game draws from.
+std::vector<std::string> gameTunes();
+
+engine::Template classicBoat();
+engine::Template duckBoat();
+engine::Template tugBoat();
+
+// The orange cat at the wheel, under `boat`.
+void buildCat(engine::Object* boat);
+// Water to the horizon, islands, buoys and gulls' perches that drift by with the track.
+void buildSea();
+
+}  // namespace scenes::boat

@@ -128,9 +128,13 @@ struct Font::Impl {
 
   int faceIndex(int style) const { return faces[style] ? style : faces[style & 1] ? (style & 1) : 0; }
 
+  FT_Face faceById(int id) const {
+    return id < kFirstFallback ? faces[id] : fallbacks[size_t(id - kFirstFallback)].face;
+  }
+
   // Face `id` set to `size` pixels.
   FT_Face sizedFace(int id, int size) {
-    FT_Face f = id < kFirstFallback ? faces[id] : fallbacks[size_t(id - kFirstFallback)].face;
+    FT_Face f = faceById(id);
     int& current = id < kFirstFallback ? faceSize[id] : fallbacks[size_t(id - kFirstFallback)].size;
     if (current != size) {
       FT_Set_Pixel_Sizes(f, 0, FT_UInt(size));
@@ -146,8 +150,7 @@ struct Font::Impl {
     const int own = faceIndex(style);
     if (cp <= U' ') return own;
     if (previous >= 0 && joinsPrevious(cp)) {
-      FT_Face p = previous < kFirstFallback ? faces[previous] : fallbacks[size_t(previous - kFirstFallback)].face;
-      if (cp == 0x200C || cp == 0x200D || FT_Get_Char_Index(p, FT_ULong(cp)) != 0) return previous;
+      if (cp == 0x200C || cp == 0x200D || FT_Get_Char_Index(faceById(previous), FT_ULong(cp)) != 0) return previous;
     }
     if (FT_Get_Char_Index(faces[own], FT_ULong(cp)) != 0) return own;
     auto [it, fresh] = fallbackOf.try_emplace(cp, -1);

@@ -331,6 +331,37 @@ TEST_F(AdSlotsTest, DestroyedServiceReleasesItsAdvertsAndHearsNoLateEvent) {
   EXPECT_FALSE(sdk().rewardedVideo("admob").events.closed);
 }
 
+TEST_F(AdSlotsTest, QuitReleasesTheAdverts) {
+  makeAllOn();
+  startUp();
+  app->stepFor(2);
+  app->app().quit();
+  app->app().run(1);  // the quit: objects are told, then torn down
+  EXPECT_EQ(calls("destroy").size(), 3u);
+  EXPECT_FALSE(sdk().rewardedVideo("admob").events.rewarded);
+}
+
+TEST_F(AdSlotsTest, DemoButtonsAskTheService) {
+  make({"admobinterstitial"}, {{"screen.width", "1280"}, {"screen.height", "1000"}});
+  startUp();
+  auto* demo = Object::create("demo")->addComponent<example>();
+  auto click = [&](const engine::Rect& r) {
+    engine::Input::feedMouse(r.x + 20, r.y + 20, true);
+    app->step();
+    engine::Input::feedMouse(r.x + 20, r.y + 20, false);
+    app->step();
+  };
+  const size_t orders = server->requestsTo(kOrder).size();
+  click(example::kShowRect);
+  EXPECT_TRUE(ads->showingAd);
+  EXPECT_EQ(ads->MessageBackObject.get(), &demo->obj());
+  ASSERT_TRUE(app->stepUntil([&] { return !ads->showingAd; }, 600));
+  EXPECT_EQ(server->requestsTo(kOrder).size(), orders + 1);
+  ads->waitStartTimeSave = -1000;  // the timed wait is over
+  click(example::kTimedRect);
+  EXPECT_TRUE(ads->showingAd);
+}
+
 TEST_F(AdSlotsTest, DemoAnswerLoadsTheMenuScene) {
   makeAllOn("admobinterstitial");
   bool built = false;

@@ -61,6 +61,7 @@ void AdPlayer::awake() {
     return;
   }
   engine::dontDestroyOnLoad(&obj());
+  applyAdUnitsAtWake();
 }
 
 void AdPlayer::start() {
@@ -85,6 +86,7 @@ engine::Routine AdPlayer::StartLater() {
   buildId = g->global_app_build_id;
   ageVerification = g->ageVerification;
   familyApp = g->familyApp;
+  chooseAdmobUnitForBuild();
 
   if (ageVerification || !familyApp) {
     if (ageVerification) {
@@ -111,8 +113,15 @@ engine::Routine AdPlayer::StartLater() {
       }
     }
   }
+  applyBadDevice();
   if (myGlobalVariables) premiumApp = myGlobalVariables->premiumApp;
   if (premiumApp) co_return;
+  if (AdmobActive) CreateAndLoadInterstitial();
+  if (AdmobIncentiveActive) CreateAndLoadIncentive();
+  if (AdxActive) AdxCreateAndLoadInterstitial();
+  if (AdxActive1) AdxCreateAndLoadInterstitial1();
+  if (AdxActive2) AdxCreateAndLoadInterstitial2();
+  if (AdxActive3) AdxCreateAndLoadInterstitial3();
   if (QuorzelInterstitialActive) quorzelInterstitialInit();
 }
 
@@ -176,11 +185,6 @@ void AdPlayer::QuorzelShowVideoAdTimed(Handle<Object> requester) {
   incentive = false;
   isRewarded = false;
   QuorzelShowVideoAdForReal(requester);
-}
-
-void AdPlayer::RestartAllInterstitial() {
-  if (!adstopped) return;
-  adstopped = false;  // the network interstitials are made again with the network slots
 }
 
 void AdPlayer::QuorzelShowVideoAdForReal(Handle<Object> requester) {
@@ -263,19 +267,38 @@ engine::Routine AdPlayer::requestOrder(bool atStartup) {
 
 // ---------------------------------------------------------------- the walk
 
-bool AdPlayer::slotReady(const std::string& k) const {
+bool AdPlayer::slotReady(const std::string& k) {
   if (k.empty() || k == "vungle") return false;
   if (k == std::string_view(adorder::kHouseKeyword)) {
     const quorzelInterstitial* h = house();
     return !incentive && QuorzelInterstitialActive && h && !h->isReady.empty();
   }
-  // The network slots ("admob...", "adx...", "windowsinterstitial") have no ad objects in this
-  // build: none of them is ready.
-  return false;
+  if (k == "windowsinterstitial") return !incentive && WindowsInterstitalActive && InterstitialWindowsReady;
+  if (k == "admobincentive") {
+    if (!incentive || !AdmobIncentiveActive) return false;
+    if (adStarted) return true;
+    if (!adMobIncentive) {
+      CreateAndLoadIncentive();
+      return false;
+    }
+    return adMobIncentive->isLoaded();
+  }
+  const SlotInfo* slot = slotFor(k);
+  if (!slot || incentive || !slotUsable(*slot)) return false;
+  if (adStarted) return true;
+  const auto& ad = this->*slot->ad;
+  if (!ad) {
+    createAndLoad(*slot);  // asked for before it was made: made now, ready for a later request
+    return false;
+  }
+  return ad->isLoaded();
 }
 
 void AdPlayer::callSlot(const std::string& k) {
   if (k == std::string_view(adorder::kHouseKeyword)) QuorzelInterstitial();
+  else if (k == "windowsinterstitial") WindowsInterstitial();
+  else if (k == "admobincentive") AdmobIncentive();
+  else if (const SlotInfo* slot = slotFor(k)) interstitialCall(*slot);
 }
 
 void AdPlayer::internalShowAd() {
@@ -291,6 +314,11 @@ void AdPlayer::internalShowAd() {
     for (; actualAd < std::int32_t(adOrder.size()); ++actualAd) {
       if (now() > playStartTime + kGiveUpSeconds && !adStarted) break;
       const std::string keyword = adOrder[size_t(actualAd)];
+      // While an advert runs, only its own slot (at actualAd) can finish it.
+      if (adStarted) {
+        if (slotReady(keyword)) callSlot(keyword);
+        break;
+      }
       if (!slotReady(keyword)) continue;
       loadingStatus();
       callSlot(keyword);
@@ -343,10 +371,8 @@ void AdPlayer::QuorzelInterstitial() {
     interstitialNoBackground = true;
     h->showQzInterstitial();
     adStarted = true;
-    houseShowing_ = true;
     return;
   }
-  houseShowing_ = false;
   interstitialNoBackground = false;
   adStarted = false;
   ++actualAd;
@@ -479,11 +505,13 @@ void AdPlayer::activateQuitButtonController() {
 // ---------------------------------------------------------------- per frame
 
 void AdPlayer::onApplicationPause(bool paused) {
+  if (paused && adStarted && shownAd_) pausedUnderAd_ = true;
   if (paused || QuorzelNoConnectionStarted) return;
   // A house advert is ended by the house interstitial's own call back.
-  if (houseShowing_) return;
+  if (interstitialNoBackground) return;
   if (adStarted) engine::AudioListener::setPause(true);
   backFromPause = true;
+  resumedAt_ = engine::Time::realtimeSinceStartup();
   if (adStarted && delayFrames == 0) {
     delayFrames = 0;
     backFromPause = false;
@@ -491,24 +519,38 @@ void AdPlayer::onApplicationPause(bool paused) {
   }
 }
 
+void AdPlayer::finishNetworkAd() {
+  delayFrames = 0;
+  backFromPause = false;
+  const bool rewardedVideo = adMobIncentive && shownAd_ == adMobIncentive;
+  if (rewardedVideo && !closedSeen_ && !awaitingRewardClose_ && pausedUnderAd_) {
+    awaitingRewardClose_ = true;
+    return;
+  }
+  awaitingRewardClose_ = false;
+  internalShowAd();
+}
+
 void AdPlayer::update() {
   if (duplicate_) return;
   if (!showTheAd && !adstopped) {
-    if (adStarted && delayFrames >= 1 && backFromPause) {
-      --delayFrames;
-      if (delayFrames < 2) {
-        delayFrames = 0;
-        backFromPause = false;
-        internalShowAd();
+    if (awaitingRewardClose_) {
+      // The rewarded video's reward comes before its "closed": wait for it a little.
+      if (closedSeen_ || engine::Time::realtimeSinceStartup() - resumedAt_ >= kRewardCloseWait) finishNetworkAd();
+    } else {
+      if (adStarted && delayFrames >= 1 && backFromPause) {
+        --delayFrames;
+        if (delayFrames < 2) finishNetworkAd();
       }
-    }
-    if (adStarted && delayFrames == 0 && backFromPause) {
-      backFromPause = false;
-      internalShowAd();
+      if (adStarted && delayFrames == 0 && backFromPause) finishNetworkAd();
     }
   }
   const engine::ScreenOrientation o = engine::Screen::orientation();
-  if (o != actualOrientation && engine::app().scenes().activeScene().buildIndex != 0) actualOrientation = o;
+  if (o != actualOrientation && engine::app().scenes().activeScene().buildIndex != 0) {
+    OnRotate(o == engine::ScreenOrientation::Portrait || o == engine::ScreenOrientation::PortraitUpsideDown ? "Portrait"
+                                                                                                          : "Landscape");
+    actualOrientation = o;
+  }
 }
 
 void AdPlayer::onGUI() {

@@ -15,13 +15,20 @@
 //   onGUI()   the black backdrop behind a network advert (depth -200000000)
 //   onApplicationPause(bool)  the return from a network advert
 //
-// Network slots ("admob...", "adx...") are skipped as not ready here.
+// Network slots: the AdMob interstitial, the AdMob rewarded video and four ADX interstitials,
+// through the advertising SDK. Every interstitial is made anew after each show; the rewarded
+// video is the SDK's one object, loaded again. Loads of all slots go through one schedule, at
+// least 0.2 s of real time apart, in the order they were asked for; a failing slot is retried
+// at most 5 times per run. The "windowsinterstitial" slot is never ready in this build.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ads/AdSdk.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/render/Screen.hpp"
@@ -70,6 +77,30 @@ class AdPlayer : public engine::Component {
   std::int32_t StopProcessorLimit = 2;
   std::int32_t StopMemoryLimit = 1024;
   bool QuorzelInterstitialExcludeWithBadDevice = false;
+  // Ad units (empty AdMob and ADX 0 units get the built-in ones when the service wakes).
+  std::string adMobPublisherId;
+  std::string adMobPublisherIdAmazon;
+  std::string adMobPublisherIdSamsung;
+  std::string adMobPublisherIdHuawei;
+  std::string adMobIncentivePublisherId;
+  std::string adxPublisherId;
+  std::string adxPublisherId1;
+  std::string adxPublisherId2;
+  std::string adxPublisherId3;
+  bool testAdx = false;
+  std::string AdmobCodeForBadDeviceAndroid;
+  bool AdxExcludeWithBadDevice = false;
+  bool AdmobIncentiveExcludeWithBadDevices = false;
+  // Host hooks of the Windows slot; nothing sets them in this build.
+  std::function<void()> windowsShowInterstitial;
+  std::function<void()> windowsRequestInterstitial;
+
+  static constexpr std::string_view kBuiltInAdmobUnit = "whiskerdash-admob-interstitial";
+  static constexpr std::string_view kBuiltInAdxUnit = "whiskerdash-adx-interstitial";
+  static constexpr std::string_view kAdxTestUnit = "whiskerdash-adx-test-interstitial";
+  static constexpr float kLoadSpacing = 0.2f;
+  static constexpr int kMaxLoadRetries = 5;
+  static constexpr double kRewardCloseWait = 1.0;
 
   // ---- state ----
   engine::Handle<engine::Object> MessageBackObject;
@@ -106,6 +137,21 @@ class AdPlayer : public engine::Component {
   engine::ScreenOrientation actualOrientation = engine::ScreenOrientation::LandscapeLeft;
   std::string appName;
   std::string buildId;
+  // Network ad objects and their retry counters (never reset).
+  std::shared_ptr<adsdk::InterstitialAd> adMobInterstitial;
+  std::shared_ptr<adsdk::InterstitialAd> adxInterstitial;
+  std::shared_ptr<adsdk::InterstitialAd> adxInterstitial1;
+  std::shared_ptr<adsdk::InterstitialAd> adxInterstitial2;
+  std::shared_ptr<adsdk::InterstitialAd> adxInterstitial3;
+  adsdk::RewardedVideoAd* adMobIncentive = nullptr;
+  std::int32_t correctErrorsTimesAdmob = 0;
+  std::int32_t correctErrorsTimesAdmobIncentive = 0;
+  std::int32_t correctErrorsTimesAdx = 0;
+  std::int32_t correctErrorsTimesAdx1 = 0;
+  std::int32_t correctErrorsTimesAdx2 = 0;
+  std::int32_t correctErrorsTimesAdx3 = 0;
+  // Real time of the latest scheduled load, shared by all slots.
+  double latestLoadTime = 0;
 
   // ---- requests (each with the requesting object) ----
   void QuorzelShowVideoAd(engine::Handle<engine::Object> requester);
@@ -114,6 +160,26 @@ class AdPlayer : public engine::Component {
   void QuorzelShowVideoAdTimed(engine::Handle<engine::Object> requester);
   void QuorzelShowVideoAdForReal(engine::Handle<engine::Object> requester);
   void RestartAllInterstitial();
+  void StopAllInterstitial();
+
+  // ---- network slots ----
+  void CreateAndLoadInterstitial();
+  void CreateAndLoadIncentive();
+  void AdxCreateAndLoadInterstitial();
+  void AdxCreateAndLoadInterstitial1();
+  void AdxCreateAndLoadInterstitial2();
+  void AdxCreateAndLoadInterstitial3();
+  void AdmobInterstitial();
+  void AdmobIncentive();
+  void AdxInterstitial();
+  void AdxInterstitial1();
+  void AdxInterstitial2();
+  void AdxInterstitial3();
+  void WindowsInterstitial();
+  void InterstitialStatusResult();
+  void InterstitialErrorReceived();
+  adsdk::AdRequestBuilder& setAgePermissions(adsdk::AdRequestBuilder& builder) const;
+  void OnRotate(const std::string& orientation);
 
   // ---- the walk and the house and offline slots' calls ----
   void internalShowAd();
@@ -140,6 +206,8 @@ class AdPlayer : public engine::Component {
   void update() override;
   void onGUI() override;
   void onApplicationPause(bool paused) override;
+  void onApplicationQuit() override;
+  void onDestroy() override;
   bool onMessage(const engine::Message& message) override;
 
  private:
@@ -157,9 +225,43 @@ class AdPlayer : public engine::Component {
   quorzelInterstitial* house() const;
   quorzelNoConnection* offlineScreen() const;
   // Whether the keyword's slot serves this request, is switched on and is ready.
-  bool slotReady(const std::string& keyword) const;
+  bool slotReady(const std::string& keyword);
   void callSlot(const std::string& keyword);
   void debug(const std::string& line) const;
+
+  // The interstitial slots: AdMob, then ADX 0 to 3.
+  enum Slot { kAdmob, kAdx0, kAdx1, kAdx2, kAdx3, kSlotCount };
+  struct SlotInfo {
+    std::string_view keyword;
+    std::string_view network;
+    bool AdPlayer::*active;
+    std::string AdPlayer::*unit;
+    std::shared_ptr<adsdk::InterstitialAd> AdPlayer::*ad;
+    std::int32_t AdPlayer::*retries;
+  };
+  static const std::array<SlotInfo, kSlotCount> kSlots;
+  static const SlotInfo* slotFor(std::string_view keyword);
+  // Switched on, and (ADX 1 to 3) with a unit.
+  bool slotUsable(const SlotInfo& slot) const;
+  void createAndLoad(const SlotInfo& slot);
+  void interstitialCall(const SlotInfo& slot);
+  void scheduleIncentiveLoad();
+  // Waits for the load's turn on the shared schedule, then loads the slot's current object.
+  engine::Routine waitLoadAd(const SlotInfo* slot, double due, adsdk::AdRequest request);
+  void onClosed(const void* ad);
+  // The countdown after the return ended: the second call (the rewarded video may wait for "closed").
+  void finishNetworkAd();
+  void releaseAds();
+  void applyAdUnitsAtWake();
+  void chooseAdmobUnitForBuild();
+  void applyBadDevice();
+
   bool duplicate_ = false;
-  bool houseShowing_ = false;
+  bool incentiveSubscribed_ = false;
+  // The network advert on the screen (its ad object), and how its show went.
+  const void* shownAd_ = nullptr;
+  bool pausedUnderAd_ = false;
+  bool closedSeen_ = false;
+  bool awaitingRewardClose_ = false;
+  double resumedAt_ = 0;
 };

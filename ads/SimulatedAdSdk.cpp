@@ -242,7 +242,9 @@ void SimulatedAdSdk::closeShown() {
   record("close", *s);
   if (coverRaised_) app_.lowerCover();
   coverRaised_ = false;
-  if (s->kind == AdKind::RewardedVideo && show_.reward)
+  const bool lateClose = show_.pausesApp && !show_.closedBeforeResume;
+  const bool rewardNow = s->kind == AdKind::RewardedVideo && show_.reward && !(lateClose && show_.rewardAfterResume);
+  if (rewardNow)
     postFor(s, [](adsdk::AdEvents& e) {
       if (e.rewarded) e.rewarded();
     });
@@ -263,10 +265,11 @@ void SimulatedAdSdk::closeShown() {
     return;
   }
   const int frames = show_.closedFramesAfterResume;
+  const bool lateReward = s->kind == AdKind::RewardedVideo && show_.reward && !rewardNow;
   std::weak_ptr<State> weak = s;
-  post([this, weak, frames] {
+  post([this, weak, frames, lateReward] {
     app_.setApplicationPaused(false);
-    if (frames >= 0) lateCloses_.push_back({weak, frames});
+    if (frames >= 0) lateCloses_.push_back({weak, frames, lateReward});
   });
 }
 
@@ -301,6 +304,10 @@ void SimulatedAdSdk::onInput() {
       continue;
     }
     if (const auto s = lateCloses_[i].state.lock(); s && s->owner) {
+      if (lateCloses_[i].reward)
+        postFor(s, [](adsdk::AdEvents& e) {
+          if (e.rewarded) e.rewarded();
+        });
       postFor(s, [](adsdk::AdEvents& e) {
         if (e.closed) e.closed();
       });

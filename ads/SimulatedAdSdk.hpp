@@ -48,6 +48,7 @@ class SimulatedAdSdk final : public engine::Service, public adsdk::AdSdk {
     int closedFramesAfterResume = 2;  // when not before the resume; -1: never
     bool reward = true;               // rewarded video: the reward comes before closed
     bool click = false;               // leaving the application, before closed
+    bool rewardAfterResume = false;   // rewarded video with a late closed: the reward comes just before it
   };
   struct Call {
     double realTime = 0;
@@ -118,6 +119,7 @@ class SimulatedAdSdk final : public engine::Service, public adsdk::AdSdk {
   struct LateClose {
     std::weak_ptr<State> state;
     int frames;
+    bool reward;
   };
   std::vector<LateClose> lateCloses_;
   std::map<std::string, FillScript> fills_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ads/AdPlayer.hpp"
+#include "ads/AdxCodeChanger.hpp"
 #include "ads/quorzelInterstitial.hpp"
 #include "ads/quorzelNoConnection.hpp"
 #include "engine/core/Object.hpp"
@@ -206,6 +207,10 @@ void addVideoAds() {
   ads->QuorzelInterstitialActive = true;
   ads->QuorzelNoConnectionActive = true;
   ads->blackTexture = black;
+  ads->adMobPublisherId = "whiskerdash-admob-interstitial";
+  ads->adMobIncentivePublisherId = "whiskerdash-admob-rewarded";
+  ads->adxPublisherId = "whiskerdash-adx-interstitial";
+  root->addComponent<AdxCodeChanger>();  // after the service: it replaces the ADX unit
 
   engine::Object* house = engine::Object::create("Quorzel Interstitial Android", root);
   auto* interstitial = house->addComponent<quorzelInterstitial>();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <functional>
 
 #include "ads/quorzelInterstitial.hpp"
 #include "ads/quorzelNoConnection.hpp"
@@ -53,7 +54,9 @@ class AdServiceFixture : public WebFixture {
   }
 
   // The service as the launch scene sets it up, the shared settings filled, and a probe.
-  void make(std::vector<std::string> order = {"quorzelinterstitial"}, Settings extra = {}) {
+  // `beforeWake` sets the service up before it wakes (its ad units are fixed then).
+  void make(std::vector<std::string> order = {"quorzelinterstitial"}, Settings extra = {},
+            const std::function<void(engine::Object& root, AdPlayer&)>& beforeWake = {}) {
     makeApp(extra);
     server->clearRequests();
     server->clearScripts();
@@ -64,6 +67,7 @@ class AdServiceFixture : public WebFixture {
     global->global_app_name = "whiskerdash";
     global->global_app_query = "own_apps=a,b&app_name=whiskerdash&cpus=4";
     engine::Object* root = engine::Object::create("service");
+    root->setActive(false);
     ads = root->addComponent<AdPlayer>();
     ads->adOrder = std::move(order);
     ads->adOrder.resize(30);
@@ -80,6 +84,8 @@ class AdServiceFixture : public WebFixture {
     panel->setActive(false);
     offline->adCanvas = engine::Handle<engine::Object>(panel);
     offline->timer = engine::Handle<engine::Object>(ring);
+    if (beforeWake) beforeWake(*root, *ads);
+    root->setActive(true);
     probe = engine::Object::create("Probe")->addComponent<Probe>();
   }
 

@@ -115,14 +115,15 @@ void buildRestartMenu(Object* canvas, PWLTGameSpaceRacerManager* manager, PWLTMe
 template <class Row>
 void storeRow(Object* list, int index, const char* title, engine::Template item) {
   Object* r = boat::box(list, std::string("Row") + std::to_string(index + 1), {0.5f, 0.0f},
-                        {0, 40.0f + float(index) * 78.0f}, {640, 70}, {1, 1, 1, 1});
+                        {0, 40.0f + float(index) * 78.0f}, {640, 70}, {0.8f, 0.9f, 1.0f, 1});
   r->addComponent<engine::Button>();
+  // Behind the texts, so that a status in white stays readable on it.
+  Object* overlay = panel(r, "DisabledOverlay", {0.1f, 0.12f, 0.2f, 0.6f});
+  overlay->getComponent<engine::Image>()->raycastTarget = false;
   label(r, "Name", title, 28, {0.0f, 0.5f}, {175, 0}, {320, 60}, kInk, engine::TextAnchor::MiddleLeft);
   label(r, "StatusText", "", 22, {1.0f, 0.5f}, {-220, 0}, {200, 60}, kInk);
   label(r, "CostText", "Credits", 18, {1.0f, 0.5f}, {-60, -14}, {120, 24}, kInk);
   label(r, "CostNumber", "", 24, {1.0f, 0.5f}, {-60, 12}, {120, 30}, kInk);
-  Object* overlay = panel(r, "DisabledOverlay", {0.3f, 0.3f, 0.35f, 0.35f});
-  overlay->getComponent<engine::Image>()->raycastTarget = false;
   auto* row = r->addComponent<Row>();
   row->itemPrefab = std::move(item);
   r->getComponent<engine::Button>()->onClick.bind(static_cast<PWLTShopMenuItem*>(row), &PWLTShopMenuItem::OnPressed);
@@ -144,11 +145,11 @@ void buildStoreMenu(Object* canvas) {
   o->addComponent<engine::Image>()->color = {0.05f, 0.1f, 0.2f, 0.35f};
   Object* c = card(o, {720, 560}, "BOAT STORE");
   // The store finds its credit text as a child of its own.
-  label(o, "CreditText", "0", 34, kCentre, {230, -215}, {260, 44}, {0.9f, 0.55f, 0.05f, 1},
+  label(o, "CreditText", "0", 34, kCentre, {230, -172}, {260, 44}, {0.9f, 0.55f, 0.05f, 1},
         engine::TextAnchor::MiddleLeft);
-  label(c, "CreditLabel", "Your credits:", 26, {0.5f, 0.0f}, {-60, 65}, {300, 40}, kInk, engine::TextAnchor::MiddleRight);
+  label(c, "CreditLabel", "Your credits:", 26, {0.5f, 0.0f}, {-60, 108}, {300, 40}, kInk, engine::TextAnchor::MiddleRight);
   Object* list = boat::box(c, "Rows", {0.5f, 0.0f}, {0, 300}, {640, 320}, {0, 0, 0, 0});
-  storeRow<PWLTShopMenuItem>(list, 0, "Double credits (1 game)", {"CreditDoubler", [](Object& item) {
+  storeRow<PWLTShopMenuItem>(list, 0, "Double credits", {"CreditDoubler", [](Object& item) {
                                                                    auto* x2 = item.addComponent<PWLTCreditMultiplier>();
                                                                    x2->itemID = "PWLTItemCreditDoubler";
                                                                    x2->cost = 1000;
@@ -229,7 +230,7 @@ void buildBrontilwade() {
   camera->addComponent<engine::Camera>();
   camera->setPosition({0.0f, 4.5f, -9.0f});
   camera->lookAt({0.0f, 1.0f, 10.0f});
-  camera->addComponent<engine::MotionBlur>();
+  camera->addComponent<engine::MotionBlur>()->blurAmount = 0.35f;
   auto* blur = camera->addComponent<engine::Blur>();
   blur->iterations = 2;
   camera->addComponent<engine::Antialiasing>();

@@ -111,7 +111,9 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
-       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue), got 'Nowhere'"},
+       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Brontilwade), got 'Nowhere'"},
+      {{"--input", "/nonexistent/run.txt"}, "whiskerdash: --input: cannot read the file '/nonexistent/run.txt'"},
+      {{"--input", "/"}, "whiskerdash: --input: cannot read the file '/'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -235,8 +237,39 @@ TEST(CommandLine, DeadDisplayFallsBackToHeadlessQuietly) {
   args.erase(args.begin());  // no --headless: the game looks for the display
   const GameRun r = runGame(args, o);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, "Whisker Dash: no display found, running headless\n");
+  EXPECT_EQ(r.out, "Whisker Dash: no display found, running headless\nscene PrePostAd\n");
   EXPECT_EQ(r.err, "");
+}
+
+// A committed run script plays the same way each time: the scenes it passes and the boat line.
+TEST(CommandLine, TheBoatRunScriptPrintsItsScenesAndTheSameBoatLineEachTime) {
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    engine::testing::TempDir data("wd-game-data");
+    const GameRun r = runGame({"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--scene", "Brontilwade",
+                               "--input", WD_RUNS "/boat-menus.txt", "--frames", "720", "--data-dir",
+                               data.path().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(count(r.out, "scene Brontilwade\n"), 1u) << r.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("boat state=Playing meters=([0-9]+) record=([0-9]+) credits=0 "
+                                                       "total=0 continues=1\n")))
+        << r.out;
+    EXPECT_GT(std::stoi(m[1]), 300) << "a game of some seconds";
+    if (run == 0)
+      first = m[0];
+    else
+      EXPECT_EQ(m[0], first);
+  }
+}
+
+TEST(CommandLine, ABadInputScriptNamesItsLine) {
+  engine::testing::TempDir data("wd-game-data");
+  const fs::path script = data / "run.txt";
+  std::ofstream(script) << "key 0 Escape\nfly 3 up\n";
+  const GameRun r = runGame(shortRun(data.path(), {"--input", script.string()}));
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("whiskerdash: --input: " + script.string() + ": line 2"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/input/InputScript.hpp"
 #include "engine/render/Antialiasing.hpp"
 #include "engine/render/Blur.hpp"
 #include "engine/render/MotionBlur.hpp"
@@ -343,6 +344,39 @@ TEST_F(BoatFlow, TheBoatSteersByTheHorizontalAxisAndTheTrackMovesAgainstIt) {
   EXPECT_GT(boat().Steer(), 4.0f);
   EXPECT_GT(track().currentScrollX, 0.0f);
   engine::Input::feedKey(engine::Key::RightArrow, false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoatFlow, LeaveReturnsToTheMainMenueScene) {
+  load();
+  h.stepFor(1.1);
+  press("Canvas/MainMenu/Leave");
+  h.step();
+  EXPECT_EQ(h.scenes().activeScene().name, "MainMenue");
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(BoatFlow, TheFaderTakesEveryPressWhileItIsOn) {
+  load(true);
+  h.stepFor(1.1);
+  startGame();
+  boat().Crash();
+  h.stepFor(1.6);
+  const engine::Vec2 continueButton{780, 380};
+  engine::Input::get().play(engine::InputScript().tap(0, continueButton));
+  h.steps(3);
+  ASSERT_EQ(ads->requests.size(), 1u);
+  ASSERT_TRUE(ads->answer());
+  h.steps(5);
+  ASSERT_TRUE(shown("Canvas/ScreenFade"));
+  engine::Input::get().play(engine::InputScript().tap(0, continueButton));
+  h.steps(3);
+  EXPECT_EQ(ads->requests.size(), 1u) << "a second press during the fade reaches nothing";
+  h.stepFor(1.0);
+  EXPECT_EQ(Manager::amountContinue(), 0);
 }
 
 }  // namespace

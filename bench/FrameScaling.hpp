@@ -8,14 +8,20 @@
 
 namespace bench {
 
+// Microseconds per call of `run`, over `runs` calls.
+template <class Run>
+double microsPer(int runs, Run&& run) {
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < runs; ++i) run();
+  const auto t1 = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::micro>(t1 - t0).count() / runs;
+}
+
 // Microseconds per frame of a `Scene(size)`, which steps through its member `app`.
 template <class Scene>
 double microsPerFrame(int size, int frames) {
   Scene scene(size);
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) scene.app.step();
-  const auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
+  return microsPer(frames, [&] { scene.app.step(); });
 }
 
 // Reports "us_per_frame_<size>" for both sizes and "ratio_<large>_to_<small>".

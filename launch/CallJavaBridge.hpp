@@ -153,6 +153,8 @@ class CallJavaBridge : public engine::Component {
 
   // True once this entry of the launch scene has started leaving it (next scene or quit).
   bool hasLeft() const { return left_; }
+  // True while the picture routine waits for the birth-year gate to produce a year.
+  bool waitingForBirthYear() const { return waitingForBirthYear_; }
 
  private:
   // Debug lines, written only with debugOn.
@@ -181,4 +183,5 @@ class CallJavaBridge : public engine::Component {
   engine::Handle<::GlobalVariables> globals_;
   bool duplicate_ = false;  // a second launch controller: destroys itself, does nothing
   bool left_ = false;       // the exit guard
+  bool waitingForBirthYear_ = false;
 };

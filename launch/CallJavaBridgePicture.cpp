@@ -92,7 +92,9 @@ engine::Routine CallJavaBridge::GetAndroidPreAd() {
   if (ageVerification && engine::prefs().getInt("QZAVerification") == 0) {
     stopGUI = true;
     debug("Pread --- Starting Age Loop");
+    waitingForBirthYear_ = true;
     while (!(globals() && globals()->ageVerifYear > 0)) co_await engine::endOfFrame();
+    waitingForBirthYear_ = false;
     debug("Pread --- END Age Loop");
     stopGUI = false;
     waited = true;

@@ -1,7 +1,8 @@
 // The scene that follows the launch scene. A stand-in named "MainMenue" until the main menu is
 // built: a camera over a small street corner where a cat-coloured block turns, so that leaving
 // the launch scene lands somewhere the player can see. Its optimizer re-applies the lowered
-// resolution of a slow device and may lower a scene that starts slowly.
+// resolution of a slow device and may lower a scene that starts slowly. Its settings button
+// opens the privacy menu.
 #include <cmath>
 
 #include "engine/core/Object.hpp"
@@ -13,6 +14,7 @@
 #include "launch/OptimizeScreen.hpp"
 #include "launch/StartOptimization.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/PrivacyScreens.hpp"
 
 namespace scenes {
 namespace {
@@ -60,6 +62,8 @@ void buildMainMenue() {
   cat->setName("Cat Block");
   cat->addComponent<Turner>();
   paint(cat, {1.0f, 0.62f, 0.2f});
+
+  buildPrivacyMenu();
 }
 
 }  // namespace scenes

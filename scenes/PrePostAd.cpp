@@ -1,19 +1,26 @@
 // The launch scene "PrePostAd" (build index 0): the launch controller on "PreAd" with the
 // app's identity and editions, the framework version record "About", the template of the
 // shared settings object, the device-speed optimizer with its frame counter and the camera
-// and light it measures under, the app-wide loading spinner, and the launch screen's own
-// pictures (a soft background, the turning spinner, a soft round backdrop and the exit
-// button), painted here in code and shared by everything that shows them.
+// and light it measures under (with the ball that explodes there while it measures), the
+// app-wide loading spinner, and the launch screen's own pictures (a soft background, the
+// turning spinner, a soft round backdrop and the exit button), painted here in code and shared
+// by everything that shows them.
 //
-// The birth-year gate is not in the game yet, so the controller's switch for it is off.
+// The birth-year gate and the consent screen are on canvases of their own (PrivacyScreens).
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.hpp"
+#include "engine/platform/PhoneServices.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Font.hpp"
 #include "launch/About.hpp"
@@ -22,84 +29,20 @@
 #include "launch/GlobalVariables.hpp"
 #include "launch/OptimizeScreen.hpp"
 #include "launch/Peformance.hpp"
+#include "launch/QZBasicMeshExploder.hpp"
+#include "launch/QZCallStateBridge.hpp"
+#include "launch/QZExplode.hpp"
 #include "launch/loadingActivityIndicator.hpp"
+#include "launch/undergroundSettings.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/Painter.hpp"
+#include "scenes/PrivacyScreens.hpp"
 
 namespace scenes {
 namespace {
 
-// ---- a tiny painter: top-left origin, soft edges, straight alpha ----
-
-struct Rgba {
-  float r, g, b, a;
-};
-
-class Canvas {
- public:
-  Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w * h), Rgba{0, 0, 0, 0}) {}
-
-  // Paints `colour` over the pixel with coverage `cover` (0..1).
-  void blend(int x, int y, Rgba colour, float cover) {
-    if (x < 0 || y < 0 || x >= w_ || y >= h_ || cover <= 0) return;
-    Rgba& d = px_[size_t(y * w_ + x)];
-    const float a = std::clamp(colour.a * cover, 0.0f, 1.0f);
-    const float out = a + d.a * (1 - a);
-    if (out <= 0) return;
-    d.r = (colour.r * a + d.r * d.a * (1 - a)) / out;
-    d.g = (colour.g * a + d.g * d.a * (1 - a)) / out;
-    d.b = (colour.b * a + d.b * d.a * (1 - a)) / out;
-    d.a = out;
-  }
-  // A disc of radius r around (cx, cy), with a one-pixel soft edge.
-  void disc(float cx, float cy, float r, Rgba colour) {
-    for (int y = int(cy - r - 1); y <= int(cy + r + 1); ++y)
-      for (int x = int(cx - r - 1); x <= int(cx + r + 1); ++x) {
-        const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-        blend(x, y, colour, std::clamp(r - d + 0.5f, 0.0f, 1.0f));
-      }
-  }
-  // A thick line from (x0, y0) to (x1, y1) with round ends.
-  void line(float x0, float y0, float x1, float y1, float thickness, Rgba colour) {
-    const float half = thickness / 2;
-    const int minX = int(std::min(x0, x1) - half - 1), maxX = int(std::max(x0, x1) + half + 1);
-    const int minY = int(std::min(y0, y1) - half - 1), maxY = int(std::max(y0, y1) + half + 1);
-    const float dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
-    for (int y = minY; y <= maxY; ++y)
-      for (int x = minX; x <= maxX; ++x) {
-        const float px = x + 0.5f, py = y + 0.5f;
-        const float t = len2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) / len2, 0.0f, 1.0f) : 0.0f;
-        const float d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
-        blend(x, y, colour, std::clamp(half - d + 0.5f, 0.0f, 1.0f));
-      }
-  }
-  void fillRows(Rgba top, Rgba bottom) {
-    for (int y = 0; y < h_; ++y) {
-      const float t = h_ > 1 ? float(y) / float(h_ - 1) : 0.0f;
-      const Rgba c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
-                   top.a + (bottom.a - top.a) * t};
-      for (int x = 0; x < w_; ++x) px_[size_t(y * w_ + x)] = c;
-    }
-  }
-
-  // The texture, bottom row first as the renderer wants it.
-  std::shared_ptr<engine::Texture> texture(const char* name) const {
-    std::vector<engine::Color32> pixels(px_.size());
-    auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) {
-        const Rgba& c = px_[size_t(y * w_ + x)];
-        pixels[size_t((h_ - 1 - y) * w_ + x)] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-      }
-    auto t = std::make_shared<engine::Texture>(w_, h_, std::move(pixels));
-    t->setWrapMode(engine::TextureWrap::Clamp);
-    t->name = name;
-    return t;
-  }
-
- private:
-  int w_, h_;
-  std::vector<Rgba> px_;
-};
+// The launch screen paints with the scenes' painter.
+using Canvas = Painter;
 
 // A calm sky-blue wash behind everything the launch screen shows.
 std::shared_ptr<engine::Texture> launchBackground() {
@@ -138,6 +81,54 @@ std::shared_ptr<engine::Texture> launchExitButton() {
   c.line(21, 21, 43, 43, 6, {0.15f, 0.15f, 0.2f, 1});
   c.line(43, 21, 21, 43, 6, {0.15f, 0.15f, 0.2f, 1});
   return c.texture("launch exit button");
+}
+
+// A ball striped like a beach ball: eight wedges from pole to pole, orange and cream by turns,
+// one sub-mesh for each colour. Each face looks outwards (clockwise seen from outside).
+std::shared_ptr<engine::Mesh> makeLaunchBall() {
+  constexpr int kSegments = 48, kRings = 32, kWedges = 8;
+  constexpr float kPi = 3.14159265f;
+  std::vector<engine::Vec3> positions, normals;
+  std::vector<engine::Vec2> uv;
+  for (int r = 0; r <= kRings; ++r) {
+    const float polar = kPi * float(r) / kRings;
+    for (int s = 0; s <= kSegments; ++s) {
+      const float around = 2 * kPi * float(s) / kSegments;
+      const engine::Vec3 n(std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around));
+      positions.push_back(n);
+      normals.push_back(n);
+      uv.push_back({float(s) / kSegments, 1 - float(r) / kRings});
+    }
+  }
+  std::vector<int> stripes[2];
+  const auto at = [](int r, int s) { return r * (kSegments + 1) + s; };
+  const auto add = [&](std::vector<int>& list, int a, int b, int c) {
+    const engine::Vec3& pa = positions[size_t(a)];
+    const engine::Vec3 face = glm::cross(positions[size_t(b)] - pa, positions[size_t(c)] - pa);
+    if (glm::dot(face, pa + positions[size_t(b)] + positions[size_t(c)]) < 0) std::swap(b, c);
+    list.insert(list.end(), {a, b, c});
+  };
+  for (int r = 0; r < kRings; ++r)
+    for (int s = 0; s < kSegments; ++s) {
+      std::vector<int>& list = stripes[(s * kWedges / kSegments) % 2];
+      if (r > 0) add(list, at(r, s), at(r, s + 1), at(r + 1, s));          // none at the top pole
+      if (r < kRings - 1) add(list, at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));  // nor at the bottom
+    }
+  auto ball = std::make_shared<engine::Mesh>("launch ball");
+  ball->setVertices(std::move(positions));
+  ball->setNormals(std::move(normals));
+  ball->setUv(std::move(uv));
+  ball->setSubMeshCount(2);
+  ball->setTriangles(std::move(stripes[0]), 0);
+  ball->setTriangles(std::move(stripes[1]), 1);
+  return ball;
+}
+
+// One ball for the whole run, so its explosion is prepared once however often the launch
+// scene is entered.
+const std::shared_ptr<engine::Mesh>& launchBall() {
+  static const std::shared_ptr<engine::Mesh> ball = makeLaunchBall();
+  return ball;
 }
 
 }  // namespace
@@ -184,10 +175,32 @@ void buildPrePostAd() {
   light->addComponent<engine::Light>();
   light->setEulerAngles({50.0f, -30.0f, 0.0f});
 
+  // The ball that bursts in front of that camera from the first frame, so the measurement sees
+  // the device drawing something; the frame counter removes the explosion, or its fade does.
+  engine::Object* ball = engine::Object::create("Exploding Object");
+  ball->setParent(stage);
+  ball->addComponent<engine::MeshFilter>()->setSharedMesh(launchBall());
+  auto paint = [](const char* name, engine::Color colour) {
+    auto m = std::make_shared<engine::Material>(name, engine::Shader::find("Diffuse"));
+    m->color = colour;
+    return m;
+  };
+  ball->addComponent<engine::MeshRenderer>()->setSharedMaterials(
+      {paint("ball orange", {0.98f, 0.55f, 0.15f, 1.0f}), paint("ball cream", {0.99f, 0.93f, 0.80f, 1.0f})});
+  ball->addComponent<QZBasicMeshExploder>();
+  ball->addComponent<QZExplode>();
+
   engine::Object* preAd = engine::Object::create(std::string(CallJavaBridge::kObjectName));
   auto* launch = preAd->addComponent<CallJavaBridge>();
-  launch->GlobalVariables = engine::Template{std::string(GlobalVariables::kObjectName),
-                                             [](engine::Object& o) { o.addComponent<GlobalVariables>(); }};
+  launch->GlobalVariables = engine::Template{std::string(GlobalVariables::kObjectName), [](engine::Object& o) {
+                                               o.addComponent<GlobalVariables>();
+                                               o.addComponent<QZCallStateBridge>();
+                                             }};
+  // Phone calls pause the sound: the platform reports the call state to the shared settings
+  // object, which lives for the whole run.
+  engine::App::current().service<engine::PhonePlatform>().setCallStateObject(std::string(GlobalVariables::kObjectName));
+  // No underground build of ours presets values; the component stays for such builds.
+  engine::Object::create("Underground Settings")->addComponent<undergroundSettings>();
   launch->myAppName = "Whisker Dash";
   launch->myAppVersion = "1.0";
   launch->myBundleIdentifierAndroid = "com.quorzel.whiskerdash";
@@ -199,11 +212,12 @@ void buildPrePostAd() {
   launch->TagForChildDirectedTreatment = false;
   launch->noAgeGateShow = false;
   launch->useOptimizer = true;
-  launch->ageVerification = false;  // on once the birth-year gate is in the scene
+  launch->ageVerification = true;
   launch->debugOn = false;
   launch->backgroundTexture = launchBackground();
   launch->loadingImage = spinner;
   launch->exitButton = launchExitButton();
+  buildAgeGate(*launch);
 }
 
 }  // namespace scenes

@@ -16,6 +16,8 @@ Object* Object::create(std::string name, Object* parent) {
 
 Object::~Object() = default;
 
+void Object::setName(std::string name) { world_->rename(this, std::move(name)); }
+
 bool Object::activeInHierarchy() const {
   for (const Object* o = this; o; o = o->parent_)
     if (!o->activeSelf_) return false;
@@ -61,11 +63,12 @@ void Object::setParent(Object* parent, bool worldPositionStays) {
   } else {
     sceneId_ = formerScene;  // a new root stays in its scene (or in the kept set)
   }
+  moved();
   if (worldPositionStays) {
     setPosition(wp);
     setRotation(wr);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
-    localScale_ = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+    setLocalScale(Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z));
   }
   const bool nowActive = activeInHierarchy();
   if (wasActive && !nowActive) {
@@ -127,19 +130,36 @@ int Object::sceneId() const {
 
 // ---- transform ----
 
-Mat4 Object::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+void Object::computeWorld() const {
+  // Translation * rotation * scale, written out.
+  Mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPosition_, 1);
+  WorldTransform& w = cached_;
+  if (parent_) {
+    const WorldTransform& p = parent_->worldValues();
+    w.matrix = p.matrix * local;
+    w.rotation = p.rotation * localRotation_;
+    w.scale = p.scale * localScale_;
+  } else {
+    w.matrix = local;
+    w.rotation = localRotation_;
+    w.scale = localScale_;
+  }
+  w.stale = false;
 }
-Mat4 Object::worldToLocal() const { return glm::inverse(localToWorld()); }
 
-Vec3 Object::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
-void Object::setPosition(const Vec3& p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
-Quat Object::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-void Object::setRotation(const Quat& q) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+void Object::markMoved() {
+  cached_.stale = true;
+  for (Object* c : children_) c->moved();
 }
-Vec3 Object::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+void Object::setPosition(const Vec3& p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
+void Object::setRotation(const Quat& q) {
+  turnTo(glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q));
+}
 Vec3 Object::transformPoint(const Vec3& p) const { return Vec3(localToWorld() * Vec4(p, 1)); }
 Vec3 Object::inverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocal() * Vec4(p, 1)); }
 Vec3 Object::transformDirection(const Vec3& d) const { return rotation() * d; }
@@ -249,13 +269,12 @@ bool matchesPath(const Object& o, std::string_view path) {
 
 Object* findImpl(std::string_view path, bool includeInactive) {
   if (path.empty()) return nullptr;
-  Object* found = nullptr;
-  const bool isPath = path.find('/') != std::string_view::npos;
-  App::current().world().forEachObject([&](Object& o) {
-    if (found || (!includeInactive && !o.activeInHierarchy())) return;
-    if (isPath ? matchesPath(o, path) : o.name() == path) found = &o;
+  // Look the last part up by name, then check the parents of each candidate.
+  const size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  return App::current().world().firstNamed(name, [&](const Object& o) {
+    return (includeInactive || o.activeInHierarchy()) && (slash == std::string_view::npos || matchesPath(o, path));
   });
-  return found;
 }
 }  // namespace
 

@@ -35,7 +35,7 @@ class Object : public Referenceable {
   ~Object() override;
 
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  void setName(std::string name);
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -114,24 +114,35 @@ class Object : public Referenceable {
   bool isChildOf(const Object* ancestor) const;
 
   // ---- transform ----
+  // World values are kept from one change to the next: a change of local values or of the
+  // parent marks the object and everything below it, and the first read after it computes
+  // them again.
   const Vec3& localPosition() const { return localPosition_; }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const Vec3& p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    moved();
+  }
   const Quat& localRotation() const { return localRotation_; }
-  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(const Quat& q) { turnTo(glm::normalize(q)); }
   Vec3 localEulerAngles() const { return toEulerDegrees(localRotation_); }
-  void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = eulerDegrees(degrees); }
+  void setLocalEulerAngles(const Vec3& degrees) { turnTo(eulerDegrees(degrees)); }
   const Vec3& localScale() const { return localScale_; }
-  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  void setLocalScale(const Vec3& s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    moved();
+  }
 
-  Vec3 position() const;
+  Vec3 position() const { return Vec3(localToWorld()[3]); }
   void setPosition(const Vec3& p);
-  Quat rotation() const;
+  Quat rotation() const { return worldValues().rotation; }
   void setRotation(const Quat& q);
   Vec3 eulerAngles() const { return toEulerDegrees(rotation()); }
   void setEulerAngles(const Vec3& degrees) { setRotation(eulerDegrees(degrees)); }
-  Vec3 lossyScale() const;
-  Mat4 localToWorld() const;
-  Mat4 worldToLocal() const;
+  Vec3 lossyScale() const { return worldValues().scale; }
+  const Mat4& localToWorld() const { return worldValues().matrix; }
+  Mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
   Vec3 transformPoint(const Vec3& p) const;
   Vec3 inverseTransformPoint(const Vec3& p) const;
   Vec3 transformDirection(const Vec3& d) const;
@@ -173,6 +184,28 @@ class Object : public Referenceable {
     return m;
   }
   bool attach(std::unique_ptr<Component> c);  // false when the component is gone already
+  // The world values as of the last change (computed again first when marked).
+  struct WorldTransform {
+    Mat4 matrix{1};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1, 1, 1};
+    bool stale = true;
+  };
+  const WorldTransform& worldValues() const {
+    if (cached_.stale) computeWorld();
+    return cached_;
+  }
+  void computeWorld() const;
+  void turnTo(const Quat& q) {
+    if (q == localRotation_) return;
+    localRotation_ = q;
+    moved();
+  }
+  // Below a marked object everything is marked already, so marking stops there.
+  void moved() {
+    if (!cached_.stale) markMoved();
+  }
+  void markMoved();
   // Visits this object and its descendants (pre-order) while `f` returns true.
   template <class F>
   bool visit(bool includeInactive, F&& f) const {
@@ -198,7 +231,11 @@ class Object : public Referenceable {
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  mutable WorldTransform cached_;
   size_t worldIndex_ = 0;
+  // The other live objects of the same name, in creation order (kept by World for find).
+  Object* prevNamed_ = nullptr;
+  Object* nextNamed_ = nullptr;
 };
 
 template <class T>
@@ -237,10 +274,7 @@ std::vector<Object*> findAllWithTag(std::string_view tag);
 template <class T>
 std::vector<T*> findObjectsOfType(bool includeInactive = false);
 template <class T>
-T* findObjectOfType(bool includeInactive = false) {
-  auto all = findObjectsOfType<T>(includeInactive);
-  return all.empty() ? nullptr : all.front();
-}
+T* findObjectOfType(bool includeInactive = false);
 
 // Keeps a root object (a child asks for its root) across scene loads.
 void dontDestroyOnLoad(Object* object);

@@ -22,6 +22,7 @@ Object* World::createObject(std::string name, Object* parent) {
   o->sceneId_ = app_.scenes().activeScene().id;
   objects_.push_back(std::move(owned));
   ++liveObjects_;
+  indexName(o);
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o);
@@ -31,6 +32,37 @@ Object* World::createObject(std::string name, Object* parent) {
     buildQueue_.emplace_back(o);
   }
   return o;
+}
+
+// ---- names ----
+
+void World::indexName(Object* o) {
+  NameChain& chain = names_[o->name_];
+  // Usually the newest of its name: walk back from the end to its place in creation order.
+  Object* before = chain.last;
+  while (before && before->instanceId_ > o->instanceId_) before = before->prevNamed_;
+  Object* after = before ? before->nextNamed_ : chain.first;
+  o->prevNamed_ = before;
+  o->nextNamed_ = after;
+  (before ? before->nextNamed_ : chain.first) = o;
+  (after ? after->prevNamed_ : chain.last) = o;
+}
+
+void World::unindexName(Object* o) {
+  const auto it = names_.find(o->name_);
+  if (it == names_.end()) return;
+  NameChain& chain = it->second;
+  (o->prevNamed_ ? o->prevNamed_->nextNamed_ : chain.first) = o->nextNamed_;
+  (o->nextNamed_ ? o->nextNamed_->prevNamed_ : chain.last) = o->prevNamed_;
+  o->prevNamed_ = o->nextNamed_ = nullptr;
+  if (!chain.first) names_.erase(it);
+}
+
+void World::rename(Object* o, std::string name) {
+  if (name == o->name_) return;
+  unindexName(o);
+  o->name_ = std::move(name);
+  indexName(o);
 }
 
 void World::beginBuild() { ++buildDepth_; }
@@ -252,6 +284,7 @@ void World::destroyNow(Object* o) {
   for (size_t i = 0; i < tree.size(); ++i)
     for (Object* k : tree[i]->children_) tree.push_back(k);
   for (Object* dead : tree) {
+    unindexName(dead);
     const size_t index = dead->worldIndex_;
     objects_[index].reset();
     --liveObjects_;
@@ -318,6 +351,7 @@ void World::destroyAll() {
     if (Object* o = h.get()) destroyNow(o);
   --walkingObjects_;
   objects_.clear();
+  names_.clear();
   liveObjects_ = deadObjects_ = 0;
 }
 

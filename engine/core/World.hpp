@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/App.hpp"
@@ -66,6 +69,23 @@ class World {
     compactObjects();
   }
   size_t objectCount() const { return liveObjects_; }
+  // The first live object named `name` (in creation order) that `accept` takes, or null.
+  template <class F>
+  Object* firstNamed(std::string_view name, F&& accept) const {
+    const auto it = names_.find(name);
+    if (it == names_.end()) return nullptr;
+    for (Object* o = it->second.first; o; o = o->nextNamed_)
+      if (!o->dead() && accept(*o)) return o;
+    return nullptr;
+  }
+  // The first live object (in creation order) that `accept` takes, or null.
+  template <class F>
+  Object* firstObject(F&& accept) const {
+    for (const auto& p : objects_)
+      if (Object* o = p.get(); o && !o->dead() && accept(*o)) return o;
+    return nullptr;
+  }
+  void rename(Object* o, std::string name);  // Object::setName
 
   // Lifecycle transitions (used by Object and Component).
   void activateTree(Object* o);       // o just became active in the hierarchy
@@ -95,6 +115,17 @@ class World {
     double due;
   };
   void compactObjects();
+  // Objects of one name, oldest first, linked through the objects.
+  struct NameChain {
+    Object* first = nullptr;
+    Object* last = nullptr;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  void indexName(Object* o);
+  void unindexName(Object* o);
   void destroyTree(Object* o);
   // The last steps of a destroyed component: its routines and delayed calls stop, it gets
   // onDestroy (when it woke) and its handles read as gone. The caller frees it.
@@ -105,6 +136,7 @@ class World {
   size_t liveObjects_ = 0;
   size_t deadObjects_ = 0;
   int walkingObjects_ = 0;
+  std::unordered_map<std::string, NameChain, NameHash, std::equal_to<>> names_;
   CallList lists_[4];
   std::vector<Handle<Component>> pendingStarts_;
   std::vector<Handle<Component>> startsBuffer_;
@@ -123,7 +155,18 @@ std::vector<T*> engine::findObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
   App::current().world().forEachObject([&](Object& o) {
     if (!includeInactive && !o.activeInHierarchy()) return;
-    for (T* t : o.getComponents<T>()) out.push_back(t);
+    for (const auto& c : o.components())
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   });
   return out;
+}
+
+template <class T>
+T* engine::findObjectOfType(bool includeInactive) {
+  T* found = nullptr;
+  App::current().world().firstObject([&](const Object& o) {
+    if (!includeInactive && !o.activeInHierarchy()) return false;
+    return (found = o.getComponent<T>()) != nullptr;
+  });
+  return found;
 }

@@ -52,6 +52,14 @@ float Random::value01() {
   return float(bits) / float((1u << 24) - 1);
 }
 
+Vec3 Random::unitVector() {
+  // Height uniform in [-1, 1] and angle uniform round it: uniform on the sphere (Archimedes).
+  const float z = 2.0f * value01() - 1.0f;
+  const float angle = 6.28318530718f * value01();
+  const float r = std::sqrt(std::fmax(0.0f, 1.0f - z * z));
+  return Vec3(r * std::cos(angle), r * std::sin(angle), z);
+}
+
 float Random::lerpInclusive(float min, float maxInclusive, float u) {
   if (u <= 0.0f) return min;
   if (u >= 1.0f) return maxInclusive;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/App.hpp"
+#include "engine/core/Math.hpp"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class Random {
   float range(float min, float maxInclusive);
   // A number in [0, 1], both ends included.
   float value01();
+  // A direction of length 1, every direction equally likely (two draws).
+  Vec3 unitVector();
 
   // 64 raw bits.
   std::uint64_t nextU64();

@@ -11,6 +11,7 @@
 // Every change raises version(), which is how the GL backend knows to upload again; bounds
 // follow the positions (recomputed when they change).
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,16 @@ class Mesh {
   void setUv(std::vector<Vec2> uv);
   void setUv2(std::vector<Vec2> uv);
   void setColors(std::vector<Color> c);
+  // Edits positions, normals and tangents in place, for effects that move every vertex each
+  // frame without allocating: `edit(positions, normals, tangents)` gets spans over the mesh's
+  // own arrays (their lengths cannot change; an absent array is an empty span). Afterwards the
+  // version is raised once and the bounds are recomputed.
+  template <class Edit>
+  void editVertices(Edit&& edit) {
+    edit(std::span<Vec3>(vertices_), std::span<Vec3>(normals_), std::span<Vec4>(tangents_));
+    recalculateBounds();
+    touch();
+  }
 
   // ---- triangles ----
   int subMeshCount() const { return int(subMeshes_.size()); }

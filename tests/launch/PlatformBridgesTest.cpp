@@ -1,8 +1,9 @@
 // The small platform pieces of the launch framework: call states pausing sound, runtime
-// permissions, the settings-page control, the second brand's objects and the one-time preset
-// of ".underground." builds.
+// permissions, the settings-page control, the landscape lock, the second brand's objects and
+// the one-time preset of ".underground." builds.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "engine/core/Object.hpp"
 #include "engine/platform/PhoneServices.hpp"
 #include "engine/platform/Prefs.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/testing/HeadlessApp.hpp"
 #include "launch/QZCallStateBridge.hpp"
+#include "launch/LandscapeOrientation.hpp"
 #include "launch/QZPermission.hpp"
 #include "launch/permissionTools.hpp"
 #include "launch/sgRemove.hpp"
@@ -184,6 +187,40 @@ TEST(UndergroundOrdinaryBuild, WritesNothingUnlessEmulated) {
   EXPECT_FALSE(prefs.hasKey("QuorzelUndergroundValuesSetted"));
   start(true);
   EXPECT_EQ(prefs.getInt("coins"), 100);
+}
+
+TEST(LandscapeOrientation, LaysAnUprightScreenDownOnce) {
+  using engine::Screen;
+  using engine::ScreenOrientation;
+  struct Case {
+    const char* what;
+    int width, height;
+    std::optional<ScreenOrientation> set;  // what the game set before, if anything
+    ScreenOrientation orientation;
+    bool rotationOff;
+    int expectWidth, expectHeight;
+  };
+  const Case cases[] = {
+      {"upright screen", 720, 1280, ScreenOrientation::Portrait, ScreenOrientation::LandscapeLeft, true, 1280, 720},
+      {"already landscape-left", 1280, 720, ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeLeft, false,
+       1280, 720},
+      {"wide screen set to portrait", 1280, 720, ScreenOrientation::Portrait, ScreenOrientation::LandscapeLeft, true,
+       1280, 720},
+      {"wide window, nothing set", 1280, 720, std::nullopt, ScreenOrientation::LandscapeLeft, false, 1280, 720},
+  };
+  for (const Case& c : cases) {
+    HeadlessApp h;
+    Screen::setResolution(c.width, c.height);
+    if (c.set) Screen::setOrientation(*c.set);
+    Object::create("Landscape")->addComponent<LandscapeOrientation>();
+    EXPECT_EQ(Screen::orientation(), c.orientation) << c.what;
+    EXPECT_EQ(Screen::autorotateToPortrait(), !c.rotationOff) << c.what;
+    EXPECT_EQ(Screen::autorotateToPortraitUpsideDown(), !c.rotationOff) << c.what;
+    EXPECT_EQ(Screen::autorotateToLandscapeLeft(), !c.rotationOff) << c.what;
+    EXPECT_EQ(Screen::autorotateToLandscapeRight(), !c.rotationOff) << c.what;
+    EXPECT_EQ(Screen::width(), c.expectWidth) << c.what;
+    EXPECT_EQ(Screen::height(), c.expectHeight) << c.what;
+  }
 }
 
 }  // namespace

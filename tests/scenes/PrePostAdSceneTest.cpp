@@ -1,10 +1,13 @@
-// The game's launch scene from the build list: what it holds, and how the app leaves it with
-// and without a promotion server.
+// The game's launch scene from the build list: what it holds, how the app leaves it with and
+// without a promotion server, and the ball that explodes while the device is measured.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioListener.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/platform/PhoneServices.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputScript.hpp"
+#include "engine/platform/Prefs.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/UiServices.hpp"
@@ -14,11 +17,17 @@
 #include "launch/GlobalVariables.hpp"
 #include "launch/OptimizeScreen.hpp"
 #include "launch/Peformance.hpp"
+#include "launch/QZBasicMeshExploder.hpp"
+#include "launch/QZBasicMeshExplosion.hpp"
+#include "launch/QZExplode.hpp"
 #include "launch/QZSave.hpp"
 #include "launch/StartOptimization.hpp"
 #include "launch/loadingActivityIndicator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Screen.hpp"
 #include "scenes/BuildList.hpp"
 #include "tests/launch/WebFixture.hpp"
@@ -39,14 +48,31 @@ class PrePostAdScene : public WebFixture {
     OptimizeScreen::resetForNewRun();
     Peformance::isLowEndDevice = false;
   }
-  // Starts the app the way the game does: the build list, then build index 0.
+  // Starts the app the way the game does: the build list, then build index 0. The birth-year
+  // gate counts as answered by a grown-up who gave consent, so the launch goes on by itself.
   void startGame(Settings extra = {}, double frameTime = 1.0 / 60.0) {
     makeApp(std::move(extra), frameTime);
+    engine::Prefs& prefs = engine::prefs(app->app());
+    prefs.setInt("QZAVerification", 1990);
+    prefs.setInt("QZGDPRset", 1);
     engine::installUiServices(app->app());
     scenes::registerBuildList(app->scenes());
     app->scenes().loadScene(0);
     app->step();
   }
+  // As startGame, with the shared settings object already there from an earlier launch pass
+  // (so this one runs as "postad"), its device-speed state set to `slow`.
+  void startAgain(bool slow, Settings extra = {}) {
+    makeApp(std::move(extra), 1.0 / 60.0);
+    engine::installUiServices(app->app());
+    scenes::registerBuildList(app->scenes());
+    engine::Object* kept = engine::Object::create(std::string(GlobalVariables::kObjectName));
+    kept->addComponent<GlobalVariables>()->optimizeAppSlow = slow;
+    engine::dontDestroyOnLoad(kept);
+    app->scenes().loadScene(0);
+    app->step();
+  }
+  static engine::Object* explosion() { return engine::find(CheckOptimization::kExplosionObject); }
   CallJavaBridge* launch() {
     engine::Object* o = engine::find("PreAd");
     return o ? o->getComponent<CallJavaBridge>() : nullptr;
@@ -55,6 +81,18 @@ class PrePostAdScene : public WebFixture {
     return app->stepUntil([&] { return app->scenes().activeScene().name == name; }, 1500);
   }
 };
+
+TEST_F(PrePostAdScene, APhoneCallPausesTheSoundForTheWholeRun) {
+  startGame({{"network.reachable", "0"}});
+  ASSERT_TRUE(stepUntilScene("MainMenue"));
+  auto& phone = app->app().service<engine::PhonePlatform>();
+  phone.postCallState("2");
+  app->step();
+  EXPECT_TRUE(engine::AudioListener::pause()) << "the shared settings object hears the call in the next scene";
+  phone.postCallState("0");
+  app->step();
+  EXPECT_FALSE(engine::AudioListener::pause());
+}
 
 TEST_F(PrePostAdScene, BuildIndexZeroIsTheLaunchSceneWithTheGamesIdentity) {
   startGame({{"network.reachable", "0"}});
@@ -71,7 +109,7 @@ TEST_F(PrePostAdScene, BuildIndexZeroIsTheLaunchSceneWithTheGamesIdentity) {
   EXPECT_EQ(c->myBundleVersionCode, 1);
   EXPECT_EQ(c->nextLevel, 1);
   EXPECT_TRUE(c->useOptimizer);
-  EXPECT_FALSE(c->ageVerification);
+  EXPECT_TRUE(c->ageVerification);
   EXPECT_FALSE(c->premiumApp);
   EXPECT_FALSE(c->familyApp);
   ASSERT_TRUE(c->loadingImage && c->exitButton && c->backgroundTexture);
@@ -144,6 +182,106 @@ TEST_F(PrePostAdScene, WithAServerItsPictureIsShownUntilThePlayerGoesOn) {
   EXPECT_EQ(requests[0].field("r_adtype"), "l");
   engine::Input::get().play(engine::InputScript().tap(0, {640, 600}));
   ASSERT_TRUE(stepUntilScene("MainMenue"));
+}
+
+TEST_F(PrePostAdScene, AnOrangeAndCreamBallWaitsToExplodeInFrontOfTheLaunchCamera) {
+  makeApp({{"network.reachable", "0"}}, 1.0 / 60.0);
+  engine::installUiServices(app->app());
+  scenes::buildPrePostAd();  // built in place, to look at the ball before its first frame
+  engine::Object* ball = engine::find("Exploding Object");
+  ASSERT_NE(ball, nullptr);
+  engine::Object* stage = engine::find("Background Screen Optimizer");
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(ball->parent(), stage);
+  engine::Camera* camera = stage->getComponentInChildren<engine::Camera>();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec3 toBall = ball->position() - camera->obj().position();
+  EXPECT_GT(glm::dot(glm::normalize(toBall), camera->obj().forward()), 0.99f) << "straight ahead";
+
+  const auto& mesh = ball->getComponent<engine::MeshFilter>()->sharedMesh();
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(mesh->subMeshCount(), 2);
+  EXPECT_GE(mesh->triangleCount(), 2000);
+  EXPECT_LE(mesh->triangleCount(), 10922) << "within one visual explosion";
+  // Every face looks outwards (clockwise seen from outside).
+  const auto& v = mesh->vertices();
+  int inward = 0;
+  for (int s = 0; s < 2; ++s) {
+    const auto& list = mesh->triangles(s);
+    EXPECT_FALSE(list.empty());
+    for (size_t t = 0; t + 2 < list.size(); t += 3) {
+      const engine::Vec3 &a = v[size_t(list[t])], &b = v[size_t(list[t + 1])], &c = v[size_t(list[t + 2])];
+      inward += glm::dot(glm::cross(b - a, c - a), a + b + c) <= 0;
+    }
+  }
+  EXPECT_EQ(inward, 0);
+
+  const auto& materials = ball->getComponent<engine::MeshRenderer>()->sharedMaterials();
+  ASSERT_EQ(materials.size(), 2u);
+  for (const auto& m : materials) EXPECT_EQ(m->shader()->name(), "Diffuse") << m->name;
+  const engine::Color orange = materials[0]->color, cream = materials[1]->color;
+  EXPECT_TRUE(orange.r > orange.g && orange.g > orange.b) << "orange";
+  EXPECT_TRUE(cream.r > 0.9f && cream.g > 0.85f && cream.b > 0.7f) << "cream";
+
+  auto* exploder = ball->getComponent<QZBasicMeshExploder>();
+  ASSERT_NE(exploder, nullptr);
+  EXPECT_EQ(exploder->type, ExplosionType::Visual);
+  EXPECT_EQ(exploder->fadeWaitTime, 0.5f);
+  EXPECT_EQ(exploder->fadeTime, 2.0f);
+  EXPECT_NE(ball->getComponent<QZExplode>(), nullptr);
+}
+
+TEST_F(PrePostAdScene, TheExplosionPlaysFromTheFirstFrameUntilTheTenthCountedFrame) {
+  startGame({{"network.reachable", "0"}});
+  ASSERT_NE(explosion(), nullptr) << "exploded on the first frame";
+  EXPECT_EQ(engine::findIncludingInactive("Exploding Object"), nullptr) << "the ball itself is gone";
+  auto* pieces = explosion()->getComponent<QZBasicMeshExplosion>();
+  ASSERT_NE(pieces, nullptr);
+  EXPECT_EQ(pieces->mesh->subMeshCount(), 2);
+  engine::Object* counter = engine::find("Check Optimization");
+  ASSERT_NE(counter, nullptr);
+  engine::Handle<CheckOptimization> check = counter->getComponent<CheckOptimization>();
+  // Frames counted so far: the explosion stays through the ninth and goes with the tenth.
+  while (check && 10 - check->passedFrames < 9) {
+    app->step();
+    ASSERT_NE(explosion(), nullptr) << "still playing after " << 10 - check->passedFrames << " counted frames";
+  }
+  ASSERT_TRUE(check);
+  EXPECT_EQ(check->passedFrames, 1);
+  app->step();
+  EXPECT_FALSE(check);
+  EXPECT_EQ(explosion(), nullptr) << "removed on the tenth counted frame";
+}
+
+TEST_F(PrePostAdScene, OnADeviceKnownSlowTheBallNeverExplodes) {
+  startAgain(true, {{"server", ""}, {"network.reachable", "0"}});
+  for (int i = 0; i < 30 && !app->app().quitRequested(); ++i) {
+    EXPECT_EQ(explosion(), nullptr);
+    app->step();
+  }
+  EXPECT_EQ(explosion(), nullptr);
+}
+
+TEST_F(PrePostAdScene, OnThePostAdPassTheExplosionFadesByItself) {
+  startAgain(false, {{"network.reachable", "0"}});
+  ASSERT_EQ(GlobalVariables::find()->global_postpread, "postad");
+  engine::Handle<engine::Object> playing = explosion();
+  ASSERT_TRUE(playing);
+  // The frame counter does not count on this pass; the fade ends the explosion after 2.5 s.
+  app->stepFor(2.3);
+  EXPECT_TRUE(playing);
+  app->stepFor(0.4);
+  EXPECT_FALSE(playing);
+}
+
+TEST_F(PrePostAdScene, EveryLaunchPassExplodesTheSameBallPreparedOnce) {
+  startGame({{"network.reachable", "0"}});
+  ASSERT_NE(explosion(), nullptr);
+  const auto first = explosion()->getComponent<QZBasicMeshExplosion>()->preparation.startMesh;
+  app.reset();
+  startAgain(false, {{"network.reachable", "0"}});
+  ASSERT_NE(explosion(), nullptr);
+  EXPECT_EQ(explosion()->getComponent<QZBasicMeshExplosion>()->preparation.startMesh, first);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Event.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/testing/HeadlessApp.hpp"
 #include "engine/testing/Probe.hpp"
 
@@ -45,6 +48,92 @@ TEST(Find, NamesPathsAndInactiveObjects) {
   EXPECT_EQ(menu->findChild("Button"), nullptr);
 }
 
+// Objects of the same name: find gives the oldest that qualifies, whatever was renamed,
+// hidden or destroyed in between.
+TEST(Find, SameNamesGiveTheOldestThatQualifies) {
+  HeadlessApp h;
+  Object* first = Object::create("Coin");
+  Object* second = Object::create("Coin");
+  Object* third = Object::create("Coin", Object::create("Lane"));
+  Object* const none = nullptr;
+  struct Row {
+    const char* what;
+    std::function<void()> change;
+    const char* query;
+    Object* const* active;  // where the expected object is kept when the row runs
+    Object* const* any;
+  } rows[] = {
+      {"three alike", [] {}, "Coin", &first, &first},
+      {"oldest hidden", [&] { first->setActive(false); }, "Coin", &second, &first},
+      {"middle renamed away", [&] { second->setName("Spent coin"); }, "Coin", &third, &first},
+      {"found by its new name", [] {}, "Spent coin", &second, &second},
+      {"renamed back: its place by age again", [&] { second->setName("Coin"); }, "Coin", &second, &first},
+      {"renamed to its own name", [&] { second->setName("Coin"); }, "Coin", &second, &first},
+      {"path picks the nested one", [] {}, "Lane/Coin", &third, &third},
+      {"queued destroy still found this frame", [&] { destroy(second); }, "Coin", &second, &first},
+      {"gone at the end of the frame", [&] { h.step(); }, "Coin", &third, &first},
+      {"oldest destroyed at once", [&] { destroyImmediate(first); }, "Coin", &third, &third},
+      {"parent hidden", [&] { third->parent()->setActive(false); }, "Coin", &none, &third},
+      {"a newer one made", [&] { second = Object::create("Coin"); }, "Coin", &second, &third},
+      {"every one destroyed", [&] {
+         destroyImmediate(third->parent());
+         destroyImmediate(second);
+       }, "Coin", &none, &none},
+      {"a fresh one after all were gone", [&] { first = Object::create("Coin"); }, "Coin", &first, &first},
+  };
+  for (const Row& r : rows) {
+    r.change();
+    EXPECT_EQ(find(r.query), *r.active) << r.what;
+    EXPECT_EQ(findIncludingInactive(r.query), *r.any) << r.what;
+  }
+}
+
+// A kept object is found after loads; the objects of an unloaded scene are not, and the
+// next scene's own object of the same name comes after the older kept one.
+TEST(Find, KeptObjectsAcrossLoads) {
+  HeadlessApp h;
+  h.scenes().registerScene("Menu", 0, [] { Object::create("Music"); Object::create("Title"); });
+  h.scenes().registerScene("Run", 1, [] { Object::create("Music"); Object::create("Runner"); });
+  h.scenes().loadScene("Menu");
+  h.step();
+  Object* music = find("Music");
+  ASSERT_NE(music, nullptr);
+  dontDestroyOnLoad(music);
+  h.scenes().loadScene("Run");
+  h.step();
+  EXPECT_EQ(find("Music"), music);
+  EXPECT_EQ(find("Title"), nullptr);
+  ASSERT_NE(find("Runner"), nullptr);
+  music->setActive(false);
+  Object* runMusic = find("Music");
+  EXPECT_NE(runMusic, nullptr);
+  EXPECT_NE(runMusic, music);
+  EXPECT_EQ(findIncludingInactive("Music"), music);
+  h.scenes().loadScene("Menu");
+  h.step();
+  EXPECT_EQ(findIncludingInactive("Music"), music);
+  EXPECT_EQ(find("Runner"), nullptr);
+  EXPECT_NE(find("Title"), nullptr);
+}
+
+// While a tree is destroyed, the parts already gone are not found from the callbacks.
+class LooksForChildOnDestroy : public Component {
+ public:
+  Object** seen = nullptr;
+  void onDestroy() override { *seen = findIncludingInactive("Gone child"); }
+};
+
+TEST(Find, PartsOfATreeBeingDestroyedAreNotFound) {
+  HeadlessApp h;
+  Object* parent = Object::create("Parent");
+  Object::create("Gone child", parent);
+  Object* seen = parent;
+  parent->addComponent<LooksForChildOnDestroy>()->seen = &seen;
+  destroy(parent);
+  h.step();
+  EXPECT_EQ(seen, nullptr);
+}
+
 struct Marker : Component {};
 struct Other : Component {};
 
@@ -63,6 +152,12 @@ TEST(Find, ComponentsOnSelfChildrenAndParents) {
   EXPECT_EQ(root->getComponentInChildren<Marker>(true), m);
   EXPECT_EQ(findObjectsOfType<Marker>().size(), 0u);
   EXPECT_EQ(findObjectsOfType<Marker>(true).size(), 1u);
+  EXPECT_EQ(findObjectOfType<Marker>(), nullptr);
+  EXPECT_EQ(findObjectOfType<Marker>(true), m);
+  auto* later = Object::create("later")->addComponent<Marker>();
+  EXPECT_EQ(findObjectOfType<Marker>(), later);
+  mid->setActive(true);
+  EXPECT_EQ(findObjectOfType<Marker>(), m);  // the older object first
 }
 
 TEST(Messages, ReachDisabledComponentsButNotInactiveObjects) {

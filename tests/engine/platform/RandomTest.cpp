@@ -77,5 +77,23 @@ TEST(Random, FloatRangesIncludeBothEnds) {
   }
 }
 
+TEST(Random, UnitVectorsHaveLengthOneAndPointEveryWay) {
+  Random random(11);
+  Vec3 sum(0);
+  int octants[8] = {};
+  constexpr int kDraws = 20000;
+  for (int i = 0; i < kDraws; ++i) {
+    const Vec3 v = random.unitVector();
+    ASSERT_NEAR(glm::length(v), 1.0f, 1e-5f);
+    sum += v;
+    ++octants[(v.x > 0) | (v.y > 0) << 1 | (v.z > 0) << 2];
+  }
+  // Evenly spread: the mean stays near the centre and every octant gets about an eighth.
+  EXPECT_LT(glm::length(sum / float(kDraws)), 0.03f);
+  for (int n : octants) EXPECT_NEAR(n, kDraws / 8, kDraws / 40);
+  Random a(5), b(5);
+  EXPECT_EQ(a.unitVector(), b.unitVector());
+}
+
 }  // namespace
 }  // namespace engine

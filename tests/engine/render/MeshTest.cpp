@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -117,6 +119,43 @@ TEST(Mesh, EditsRaiseTheVersionAndMoveTheBounds) {
   expectVec(m.bounds().max(), {2, 4, 0}, "bounds follow the vertices");
   m.recalculateNormals();
   ASSERT_EQ(m.normals().size(), 3u);
+}
+
+TEST(Mesh, InPlaceVertexEditsKeepTheArraysRaiseTheVersionOnceAndMoveTheBounds) {
+  Mesh m("piece");
+  m.setVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+  m.setNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+  m.setTangents({{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}});
+  const Vec3* positions = m.vertices().data();
+  const Vec3* normals = m.normals().data();
+  const Vec4* tangents = m.tangents().data();
+  const auto before = m.version();
+  m.editVertices([](std::span<Vec3> p, std::span<Vec3> n, std::span<Vec4> t) {
+    ASSERT_EQ(p.size(), 3u);
+    ASSERT_EQ(n.size(), 3u);
+    ASSERT_EQ(t.size(), 3u);
+    for (Vec3& v : p) v = Vec3(-v.x, v.y * 3, 2);
+    n[0] = Vec3(0, 1, 0);
+    t[2].w = 0;
+  });
+  EXPECT_EQ(m.version(), before + 1);
+  EXPECT_EQ(m.vertices().data(), positions);
+  EXPECT_EQ(m.normals().data(), normals);
+  EXPECT_EQ(m.tangents().data(), tangents);
+  EXPECT_EQ(m.vertices()[1], Vec3(0, 3, 2));
+  EXPECT_EQ(m.normals()[0], Vec3(0, 1, 0));
+  EXPECT_EQ(m.tangents()[2], Vec4(1, 0, 0, 0));
+  expectVec(m.bounds().min(), {-1, 0, 2}, "bounds min");
+  expectVec(m.bounds().max(), {0, 3, 2}, "bounds max");
+
+  // A mesh without normals or tangents hands out empty spans for them.
+  Mesh bare("bare");
+  bare.setVertices({{0, 0, 0}});
+  bare.editVertices([](std::span<Vec3> p, std::span<Vec3> n, std::span<Vec4> t) {
+    EXPECT_EQ(p.size(), 1u);
+    EXPECT_TRUE(n.empty());
+    EXPECT_TRUE(t.empty());
+  });
 }
 
 TEST(Mesh, RecalculatedNormalsFaceTheClockwiseSide) {

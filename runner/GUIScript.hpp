@@ -1,0 +1,20 @@
+#pragma once
+// The run's heads-up display: the texts, icons and screens the runner writes to.
+//
+//   start()  becomes Instance (each run scene has its own display; it is not cleared)
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/Text.hpp"
+
+class GUIScript : public engine::Component {
+ public:
+  static inline engine::Handle<GUIScript> Instance;
+
+  engine::Handle<engine::Text> Score;       // run distance, written by the runner every step
+  engine::Handle<engine::Text> Coins;       // coins of this run, written on each coin
+  engine::Handle<engine::Object> vehicale;  // icon of the vehicle power-up that runs
+  engine::Handle<engine::Object> GameWin;   // root of the level-won screen
+
+  void start() override { Instance = this; }
+};

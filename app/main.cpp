@@ -25,6 +25,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/InputScript.hpp"
 #include "engine/platform/Environment.hpp"
+#include "engine/platform/Files.hpp"
 #include "engine/platform/UrlOpener.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/UiServices.hpp"
@@ -278,20 +279,6 @@ unsigned long long randomSeed() {
   return seed;
 }
 
-// The whole file, when it can be read and is not larger than an input script may be.
-std::optional<std::string> readSmallFile(const std::string& path) {
-  constexpr std::uintmax_t kLimit = 16u << 20;
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > kLimit || ec) return std::nullopt;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-  std::fclose(f);
-  return text;
-}
-
 int usageError(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
   std::fprintf(stderr, "Try '%s --help' for the list of flags.\n", kProgram);
@@ -317,7 +304,8 @@ int main(int argc, char** argv) {
   }
   std::optional<engine::InputScript> script;
   if (!opt.input.empty()) {
-    const std::optional<std::string> text = readSmallFile(opt.input);
+    constexpr std::size_t kScriptLimit = 16u << 20;  // far more than any script of keys and taps
+    const std::optional<std::string> text = engine::Files::readText(opt.input, kScriptLimit);
     if (!text) return usageError("--input: cannot read the file '" + opt.input + "'");
     std::string why;
     script = engine::InputScript::parse(*text, &why);

@@ -32,6 +32,19 @@ PWLTMenuScreen* PWLTMenuSystem::CurrentScreen() const {
   return nullptr;
 }
 
+namespace {
+
+// Hides `from`, and shows `to` once that fade has ended.
+void hideThenShow(PWLTMenuScreen& from, PWLTMenuScreen& to, float fade, TransitionDirection direction,
+                  std::function<void()> callback) {
+  engine::Handle<PWLTMenuScreen> next = &to;
+  from.Hide(fade, direction, [next, fade, direction, callback = std::move(callback)] {
+    if (next) next->Show(fade, direction, callback);
+  });
+}
+
+}  // namespace
+
 void PWLTMenuSystem::ShowScreen(PWLTMenuScreen* screen, float fade, std::function<void()> callback) {
   if (!screen) {
     engine::logWarning("Attempting to show null Menu Screen");
@@ -39,14 +52,10 @@ void PWLTMenuSystem::ShowScreen(PWLTMenuScreen* screen, float fade, std::functio
   }
   PWLTMenuScreen* previous = CurrentScreen();
   screenHistory.push_back(screen);
-  if (previous) {
-    engine::Handle<PWLTMenuScreen> next = screen;
-    previous->Hide(fade, TransitionDirection::Forward, [next, fade, callback = std::move(callback)] {
-      if (next) next->Show(fade, TransitionDirection::Forward, callback);
-    });
-  } else {
+  if (previous)
+    hideThenShow(*previous, *screen, fade, TransitionDirection::Forward, std::move(callback));
+  else
     screen->Show(fade, TransitionDirection::Forward, std::move(callback));
-  }
 }
 
 void PWLTMenuSystem::GoBack(float fade, std::function<void()> callback) {
@@ -58,14 +67,10 @@ void PWLTMenuSystem::GoBack(float fade, std::function<void()> callback) {
     if (top) top->Show(fade, TransitionDirection::Back, std::move(callback));
     return;
   }
-  if (top) {
-    engine::Handle<PWLTMenuScreen> next = top;
-    popped->Hide(fade, TransitionDirection::Back, [next, fade, callback = std::move(callback)] {
-      if (next) next->Show(fade, TransitionDirection::Back, callback);
-    });
-  } else {
+  if (top)
+    hideThenShow(*popped, *top, fade, TransitionDirection::Back, std::move(callback));
+  else
     popped->Hide(fade, TransitionDirection::Back, std::move(callback));
-  }
 }
 
 void PWLTMenuSystem::ExitAll(float fade, std::function<void()> callback) {

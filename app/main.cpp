@@ -59,6 +59,8 @@ constexpr const char* kUsage =
     "  --server URL        the promotion server, \"https://host[:port]\" or \"http://host[:port]\"\n"
     "                      (an IPv6 host in brackets, port 1-65535); default: none, the\n"
     "                      launch picture request fails and the launch goes on without it\n"
+    "  --offline           the network reads unreachable (the game's offline paths)\n"
+    "  --ads ok|fail|never how the stand-in advertising network answers ad loads\n"
     "  --screenshot PATH   capture the screen to PATH (PNG) at the last frame (--frames,\n"
     "                      60 by default) and exit; needs the window\n"
     "  --version           the game's name and version\n"
@@ -73,6 +75,8 @@ struct Options {
   std::string scene;
   std::string screenshot;
   std::string server;
+  bool offline = false;
+  std::string ads;  // "ok", "fail" or "never": how the stand-in advertising network answers loads
   std::string input;
 };
 
@@ -133,6 +137,8 @@ enum Flag : int {
   kScene,
   kServer,
   kScreenshot,
+  kOffline,
+  kAds,
   kInput,
   kVersion,
   kHelp = 'h',
@@ -147,6 +153,8 @@ const option kFlags[] = {
     {"scene", required_argument, nullptr, kScene},
     {"server", required_argument, nullptr, kServer},
     {"screenshot", required_argument, nullptr, kScreenshot},
+    {"offline", no_argument, nullptr, kOffline},
+    {"ads", required_argument, nullptr, kAds},
     {"input", required_argument, nullptr, kInput},
     {"version", no_argument, nullptr, kVersion},
     {"help", no_argument, nullptr, kHelp},
@@ -158,6 +166,7 @@ const char* expected(int flag) {
     case kFrames: return "expected a whole number of frames, 0 or more";
     case kFixedDt: return "expected a number of seconds above 0";
     case kDataDir: return "expected a folder";
+    case kAds: return "expected ok, fail or never";
     case kSeed: return "expected a whole number, 0 or more";
     case kScene: return "expected the name of a scene";
     case kServer: return "expected an http or https address with a host and a port from 1 to 65535";
@@ -213,6 +222,11 @@ Parsed parse(int argc, char** argv, Options& o, std::string& error) {
       case kScreenshot:
         if (v.empty()) return bad(flag, v);
         o.screenshot = v;
+        break;
+      case kOffline: o.offline = true; break;
+      case kAds:
+        if (v != "ok" && v != "fail" && v != "never") return bad(flag, v);
+        o.ads = v;
         break;
       case kInput:
         if (v.empty()) return bad(flag, v);
@@ -322,6 +336,8 @@ int main(int argc, char** argv) {
   config.dataDir = opt.dataDir.empty() ? engine::defaultDataDir(config.appFolder) : std::filesystem::path(opt.dataDir);
   config.seed = opt.seed;
   if (!opt.server.empty()) config.settings["server"] = opt.server;  // read by the launch's ServerConfig
+  if (opt.offline) config.settings["network.reachable"] = "0";     // reachability reads false
+  if (!opt.ads.empty()) config.settings["ads.fill"] = opt.ads;     // the stand-in ad network
   if (opt.fixedDt > 0) config.clock = std::make_unique<engine::ManualClock>(opt.fixedDt);
 
   engine::App app(std::move(config));

@@ -10,5 +10,6 @@ void registerBuildList(engine::SceneManager& scenes);
 void buildPrePostAd();  // "PrePostAd", 0: the launch scene
 void buildMainMenue();  // "MainMenue", 1
 void buildBrontilwade();  // "Brontilwade", 2: the boat game
+void buildMewpass();      // "Mewpass", 3: the road-crossing game
 
 }  // namespace scenes

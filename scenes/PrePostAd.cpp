@@ -6,6 +6,8 @@
 // turning spinner, a soft round backdrop and the exit button), painted here in code and shared
 // by everything that shows them.
 //
+// The scene also carries the full-screen ad service "QuorzelVideoAds" (addVideoAds).
+//
 // The birth-year gate and the consent screen are on canvases of their own (PrivacyScreens).
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdPlayer.hpp"
+#include "ads/quorzelInterstitial.hpp"
+#include "ads/quorzelNoConnection.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/platform/PhoneServices.hpp"
 #include "engine/render/Camera.hpp"
@@ -22,7 +27,11 @@
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Font.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "launch/About.hpp"
 #include "launch/CallJavaBridge.hpp"
 #include "launch/CheckOptimization.hpp"
@@ -131,6 +140,86 @@ const std::shared_ptr<engine::Mesh>& launchBall() {
   return ball;
 }
 
+// ---- the full-screen ad service ----
+
+// A solid black square: the backdrop behind a network advert.
+std::shared_ptr<engine::Texture> blackBackdrop() {
+  Canvas c(4, 4);
+  c.fillRows({0, 0, 0, 1}, {0, 0, 0, 1});
+  return c.texture("ads black backdrop");
+}
+
+// A soft ring: the countdown of the offline wait screen fills it radially.
+std::shared_ptr<engine::Texture> countdownRing() {
+  constexpr int kSize = 128;
+  Canvas c(kSize, kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float d = std::hypot(x + 0.5f - kSize / 2.0f, y + 0.5f - kSize / 2.0f);
+      c.blend(x, y, {0.98f, 0.55f, 0.15f, 1}, std::clamp(8.0f - std::fabs(d - 52.0f), 0.0f, 1.0f));
+    }
+  return c.texture("offline countdown ring");
+}
+
+// The offline wait screen: a calm panel, its two lines and the countdown ring.
+engine::Object* offlinePanel(engine::Object* parent, engine::Object*& ring) {
+  static const std::shared_ptr<engine::Texture> ringPicture = countdownRing();
+  engine::Object* panel = engine::Object::create("No Connection Canvas", parent);
+  panel->addComponent<engine::RectTransform>();
+  panel->addComponent<engine::Canvas>()->sortOrder = 30000;
+  auto* ground = panel->addComponent<engine::Image>();
+  ground->color = {0.60f, 0.82f, 0.97f, 1.0f};
+  auto line = [&](const char* name, const char* words, float y, int size) {
+    engine::Object* o = engine::Object::create(name, panel);
+    o->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {0, y}, {900, 90});
+    auto* t = o->addComponent<engine::Text>();
+    t->text = words;
+    t->fontSize = size;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->color = {0.15f, 0.15f, 0.2f, 1};
+  };
+  line("Title", "No internet right now", -160, 54);
+  line("Subtitle", "The game goes on in a moment", -80, 34);
+  ring = engine::Object::create("Countdown", panel);
+  ring->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {0, 90}, {200, 200});
+  auto* fill = ring->addComponent<engine::Image>();
+  fill->texture = ringPicture.get();
+  fill->type = engine::ImageType::Filled;
+  fill->fillMethod = engine::FillMethod::Radial360;
+  fill->fillAmount = 0;
+  ring->addComponent<quorzelTimer>()->time = 15;
+  panel->setActive(false);
+  return panel;
+}
+
+// "QuorzelVideoAds": the service with its house interstitial and offline wait screen. It
+// keeps its first copy across scene loads; the copy of a later launch removes itself.
+void addVideoAds() {
+  static const std::shared_ptr<engine::Texture> black = blackBackdrop();
+  static const std::shared_ptr<engine::Texture> closeFace = launchExitButton();
+  engine::Object* root = engine::Object::create(std::string(AdPlayer::kObjectName));
+  auto* ads = root->addComponent<AdPlayer>();
+  if (!ads) return;
+  ads->adOrder = {"admobincentive", "admobinterstitial", "adxinterstitial", "quorzelinterstitial"};
+  ads->adOrder.resize(30);
+  ads->AdmobIncentiveActive = true;
+  ads->QuorzelInterstitialActive = true;
+  ads->QuorzelNoConnectionActive = true;
+  ads->blackTexture = black;
+
+  engine::Object* house = engine::Object::create("Quorzel Interstitial Android", root);
+  auto* interstitial = house->addComponent<quorzelInterstitial>();
+  interstitial->autoRotateScreenOrientation = false;
+  interstitial->myGuiStyle.normal.background = closeFace.get();
+
+  engine::Object* offline = engine::Object::create("Quorzel No Connection", root);
+  auto* wait = offline->addComponent<quorzelNoConnection>();
+  engine::Object* ring = nullptr;
+  wait->adCanvas = engine::Handle<engine::Object>(offlinePanel(offline, ring));
+  wait->timer = engine::Handle<engine::Object>(ring);
+  wait->timerSeconds = 15;
+}
+
 }  // namespace
 
 void buildPrePostAd() {
@@ -218,6 +307,8 @@ void buildPrePostAd() {
   launch->loadingImage = spinner;
   launch->exitButton = launchExitButton();
   buildAgeGate(*launch);
+
+  addVideoAds();
 }
 
 }  // namespace scenes

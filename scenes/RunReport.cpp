@@ -6,6 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "minigames/boat/PWLTGameSpaceRacerManager.hpp"
 #include "minigames/boat/PWLTLevelXManager.hpp"
+#include "scenes/crossing/CrossingSummary.hpp"
 
 namespace scenes {
 
@@ -22,6 +23,7 @@ std::vector<std::string> endOfRunLines() {
                     " total=" + std::to_string(Manager::TotalCredits()) +
                     " continues=" + std::to_string(Manager::amountContinue()));
   }
+  if (std::string crossing = crossing::summaryLine(); !crossing.empty()) lines.push_back(std::move(crossing));
   return lines;
 }
 

@@ -7,7 +7,8 @@
 namespace scenes {
 
 // "boat state=NAME meters=M record=R credits=C total=T continues=N" while "Brontilwade" is the
-// active scene (whole metres as the HUD shows them, the game's and the stored credits).
+// active scene (whole metres as the HUD shows them, the game's and the stored credits);
+// "crossing level=L picked=P topick=T score=S coins=C over=0|1" while "Mewpass" is.
 std::vector<std::string> endOfRunLines();
 
 }  // namespace scenes

@@ -61,7 +61,7 @@ void App::beginTime() {
   TimeState& t = time_;
   t.frameCount++;
   t.unscaledDeltaTime = float(std::min<double>(raw, t.maximumDeltaTime));
-  t.deltaTime = t.unscaledDeltaTime * t.timeScale;
+  t.deltaTime = covered() ? 0.0f : t.unscaledDeltaTime * t.timeScale;  // a cover holds game time
   t.time += t.deltaTime;
   t.unscaledTime += t.unscaledDeltaTime;
   t.realtimeSinceStartup = now - startClock_;
@@ -70,7 +70,7 @@ void App::beginTime() {
 
 void App::runPhysicsSteps() {
   TimeState& t = time_;
-  if (t.timeScale <= 0.0f) return;
+  if (t.timeScale <= 0.0f || covered()) return;
   fixedAccumulator_ += t.deltaTime;
   const double step = t.fixedDeltaTime;
   while (fixedAccumulator_ + 1e-7 >= step) {

@@ -96,6 +96,19 @@ class App {
   void setApplicationPaused(bool paused);
   void setApplicationFocus(bool focused);
 
+  // ---- the full-screen cover ----
+  // A platform overlay (an advert over the app, as a phone's ad covers the game) raises the
+  // cover while it is up and lowers it when it goes. While any cover is up, game input reads
+  // idle (keys, buttons, touches, the pointer of the GUI and the UI, axes) and game time
+  // stands: no game time passes, no physics steps run, game-time waits stand; the time scale
+  // is kept and real time runs. Only the overlay reads input, through Input's overlay calls.
+  // Raises and lowers pair up; lowering more often than raising does nothing.
+  void raiseCover() { ++covers_; }
+  void lowerCover() {
+    if (covers_ > 0) --covers_;
+  }
+  bool covered() const { return covers_ > 0; }
+
   World& world() { return *world_; }
   SceneManager& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return *routines_; }
@@ -142,6 +155,7 @@ class App {
   double fixedAccumulator_ = 0.0;
   bool quitRequested_ = false;
   bool shutDown_ = false;
+  int covers_ = 0;
   App* previous_ = nullptr;
 };
 

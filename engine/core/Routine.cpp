@@ -156,7 +156,7 @@ void RoutineScheduler::runPhysicsStepWaits() { runList(physics_, physicsBuf_, fa
 void RoutineScheduler::runFrameWaits() {
   runList(nextFrame_, nextFrameBuf_, true);
   const TimeState& t = app_.time();
-  if (t.timeScale > 0.0f) runHeap(gameTime_, t.time);
+  if (t.timeScale > 0.0f && !app_.covered()) runHeap(gameTime_, t.time);
   runHeap(realTime_, t.realtimeSinceStartup);
 
   conditionsBuf_.swap(conditions_);
@@ -209,7 +209,7 @@ void RoutineScheduler::runInvokes() {
   const TimeState& t = app_.time();
   if (invokes_.empty()) return;
   // Game time stands still at scale 0: nothing is due, but cancelled calls still go.
-  for (size_t i = 0, n = t.timeScale > 0.0f ? invokes_.size() : 0; i < n; ++i) {
+  for (size_t i = 0, n = t.timeScale > 0.0f && !app_.covered() ? invokes_.size() : 0; i < n; ++i) {
     if (invokes_[i].cancelled || invokes_[i].due > t.time) continue;
     Component* c = invokes_[i].target.get();
     if (!c) {

@@ -36,34 +36,45 @@ bool validKey(Key k) { return int(k) > 0 && int(k) < kKeyCount; }
 bool validButton(int b) { return b >= 0 && b < 3; }
 }  // namespace
 
-bool Input::keyDown(Key key) { return validKey(key) && get().keys_.down[size_t(key)]; }
-bool Input::keyPressed(Key key) { return validKey(key) && get().keys_.pressed[size_t(key)]; }
-bool Input::keyReleased(Key key) { return validKey(key) && get().keys_.released[size_t(key)]; }
+bool Input::keyDown(Key key) { return !covered() && validKey(key) && get().keys_.down[size_t(key)]; }
+bool Input::keyPressed(Key key) { return !covered() && validKey(key) && get().keys_.pressed[size_t(key)]; }
+bool Input::keyReleased(Key key) { return !covered() && overlayKeyReleased(key); }
+bool Input::overlayKeyReleased(Key key) { return validKey(key) && get().keys_.released[size_t(key)]; }
 bool Input::anyKeyDown() {
+  if (covered()) return false;
   const Input& in = get();
   return std::any_of(in.keys_.down.begin(), in.keys_.down.end(), [](bool b) { return b; }) ||
          std::any_of(in.buttons_.down.begin(), in.buttons_.down.end(), [](bool b) { return b; });
 }
 bool Input::anyKeyPressed() {
+  if (covered()) return false;
   const Input& in = get();
   return std::any_of(in.keys_.pressed.begin(), in.keys_.pressed.end(), [](bool b) { return b; }) ||
          std::any_of(in.buttons_.pressed.begin(), in.buttons_.pressed.end(), [](bool b) { return b; });
 }
 
 Vec2 Input::mousePosition() { return get().mouse_; }
-bool Input::mouseButtonDown(int b) { return validButton(b) && get().buttons_.down[size_t(b)]; }
-bool Input::mouseButtonPressed(int b) { return validButton(b) && get().buttons_.pressed[size_t(b)]; }
-bool Input::mouseButtonReleased(int b) { return validButton(b) && get().buttons_.released[size_t(b)]; }
-float Input::mouseScrollDelta() { return get().wheel_; }
+bool Input::mouseButtonDown(int b) { return !covered() && validButton(b) && get().buttons_.down[size_t(b)]; }
+bool Input::mouseButtonPressed(int b) { return !covered() && validButton(b) && get().buttons_.pressed[size_t(b)]; }
+bool Input::mouseButtonReleased(int b) { return !covered() && validButton(b) && get().buttons_.released[size_t(b)]; }
+float Input::mouseScrollDelta() { return covered() ? 0.0f : get().wheel_; }
 
-int Input::touchCount() { return int(get().touches_.size()); }
+int Input::touchCount() { return int(touches().size()); }
 Touch Input::touch(int index) {
-  const auto& t = get().touches_;
+  const auto& t = touches();
   return index >= 0 && index < int(t.size()) ? t[size_t(index)] : Touch{};
 }
-const std::vector<Touch>& Input::touches() { return get().touches_; }
+const std::vector<Touch>& Input::touches() {
+  static const std::vector<Touch> none;
+  return covered() ? none : get().touches_;
+}
 
-Pointer Input::pointer() {
+bool Input::covered() { return App::exists() && App::current().covered(); }
+
+Pointer Input::pointer() { return covered() ? Pointer{} : overlayPointer(); }
+
+
+Pointer Input::overlayPointer() {
   const Input& in = get();
   Pointer p;
   if (!in.touches_.empty()) {
@@ -107,9 +118,11 @@ float Input::horizontalRaw() const {
   return float(int(held(Key::RightArrow) || held(Key::D)) - int(held(Key::LeftArrow) || held(Key::A)));
 }
 
-float Input::axisRaw(std::string_view name) { return name == kHorizontal ? get().horizontalRaw() : 0.0f; }
+float Input::axisRaw(std::string_view name) {
+  return name == kHorizontal && !covered() ? get().horizontalRaw() : 0.0f;
+}
 
-float Input::axis(std::string_view name) { return name == kHorizontal ? get().horizontal_ : 0.0f; }
+float Input::axis(std::string_view name) { return name == kHorizontal && !covered() ? get().horizontal_ : 0.0f; }
 
 void Input::updateAxes() {
   const float target = horizontalRaw();
@@ -432,7 +445,10 @@ void Input::onInput() {
   for (const Event& e : batch_) apply(e);
   batch_.clear();
   buildTouches();
-  gestures_->update(touches_, mouse_, wheel_, app_.time().realtimeSinceStartup);
+  // Under the full-screen cover the gestures see no finger: nothing the overlay takes is a swipe.
+  static const std::vector<Touch> noTouches;
+  const bool covered = app_.covered();
+  gestures_->update(covered ? noTouches : touches_, mouse_, covered ? 0.0f : wheel_, app_.time().realtimeSinceStartup);
   updateAxes();
 }
 

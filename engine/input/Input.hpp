@@ -80,6 +80,11 @@ class Input final : public Service {
   static bool keyDown(Key key);      // held
   static bool keyPressed(Key key);   // went down this frame
   static bool keyReleased(Key key);  // went up this frame
+  // While the app's full-screen cover is up (App::raiseCover) every game reading above and
+  // below reads idle; the overlay that holds the cover reads through these instead.
+  static bool covered();
+  static bool overlayKeyReleased(Key key);
+  static Pointer overlayPointer();
   static bool anyKeyDown();
   static bool anyKeyPressed();
 

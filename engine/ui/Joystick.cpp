@@ -42,6 +42,13 @@ JoystickReport Joystick::reportOf(const Object* o) {
   return {j->name(), j->axis_, true};
 }
 
+Vec2 Joystick::keyAxis() {
+  auto held = [](Key a, Key b) { return Input::keyDown(a) || Input::keyDown(b); };
+  const float x = float(held(Key::RightArrow, Key::D)) - float(held(Key::LeftArrow, Key::A));
+  const float y = float(held(Key::UpArrow, Key::W)) - float(held(Key::DownArrow, Key::S));
+  return clampLength({x, y});
+}
+
 void Joystick::send(const char* method) {
   // A listener may destroy the joystick at once: stop there (going, it sent the end itself).
   const Handle<Component> self(this);
@@ -92,6 +99,8 @@ void Joystick::update() {
     if (held) {
       const Vec2 d = (held->position - currentCenter()) / std::max(radius, 1.0f);
       a = clampLength({d.x, -d.y});
+    } else if (keys) {
+      a = keyAxis();
     }
   }
   if (glm::length(a) < deadZone) a = {0, 0};

@@ -15,6 +15,10 @@
 //     if (m.name == "On_JoystickMove") { JoystickReport r = Joystick::reportOf(m); ... }
 //   }
 //
+// With `keys` on, the arrow keys (and W, A, S, D) push the stick while no finger holds it, like
+// a finger at full push: one key gives an axis of length 1, two at right angles a diagonal cut
+// to length 1; the reports are the same as for a finger.
+//
 // It works while the game is paused (it reads the touches, not game time). In tests and headless
 // runs it is driven by touches from an InputScript, or directly with scriptMove / scriptEnd.
 // It draws itself in the immediate-mode GUI while showOnScreen is on.
@@ -48,6 +52,7 @@ class Joystick : public Component {
   // puts the stick's centre there. Otherwise the touch must go down within the radius.
   bool dynamic = false;
   Rect area;
+  bool keys = false;  // the arrow keys and W, A, S, D push the stick too
   std::vector<Handle<Object>> listeners;
 
   bool showOnScreen = true;
@@ -75,6 +80,7 @@ class Joystick : public Component {
 
  private:
   void send(const char* method);
+  static Vec2 keyAxis();
   Vec2 axis_{0, 0};
   bool moving_ = false;
   int finger_ = -1;

@@ -30,7 +30,7 @@ struct GameRun {
 };
 
 struct RunOptions {
-  std::vector<std::pair<std::string, std::optional<std::string>>> env;  // nullopt: unset
+  std::vector<std::pair<std::string, std::optional<std::string>>> env{};  // nullopt: unset
   bool asNobody = false;  // drop root's rights first (root writes everywhere)
 };
 
@@ -108,10 +108,12 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"-x"}, "whiskerdash: unknown flag '-x'"},
       {{"--s", "1"}, "whiskerdash: '--s' is short for more than one flag: --seed, --scene, --server, --screenshot"},
       {{"--headless=yes"}, "whiskerdash: --headless: takes no value, got 'yes'"},
+      {{"--offline=1"}, "whiskerdash: --offline: takes no value, got '1'"},
+      {{"--ads", "maybe"}, "whiskerdash: --ads: expected ok, fail or never, got 'maybe'"},
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
-       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Brontilwade), got 'Nowhere'"},
+       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Brontilwade, Mewpass), got 'Nowhere'"},
       {{"--input", "/nonexistent/run.txt"}, "whiskerdash: --input: cannot read the file '/nonexistent/run.txt'"},
       {{"--input", "/"}, "whiskerdash: --input: cannot read the file '/'"},
   };
@@ -263,6 +265,23 @@ TEST(CommandLine, TheBoatRunScriptPrintsItsScenesAndTheSameBoatLineEachTime) {
   }
 }
 
+// The committed crossing script plays the same way each time: its scene and the crossing line.
+TEST(CommandLine, TheCrossingRunScriptPrintsTheSameLinesEachTime) {
+  std::string outputs[2];
+  for (std::string& out : outputs) {
+    engine::testing::TempDir data("wd-game-data");
+    const GameRun r = runGame({"--headless", "--fixed-dt", "0.02", "--seed", "7", "--scene", "Mewpass", "--input",
+                               WD_RUNS "/crossing.txt", "--frames", "900", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(count(r.out, "scene Mewpass\n"), 1u) << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("crossing level=[0-9]+ picked=[0-9]+ topick=[0-9]+ score=[0-9]+ "
+                                                    "coins=[0-9]+ over=[01]\n")))
+        << r.out;
+    out = r.out;
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
+}
+
 TEST(CommandLine, ABadInputScriptNamesItsLine) {
   engine::testing::TempDir data("wd-game-data");
   const fs::path script = data / "run.txt";
@@ -270,6 +289,28 @@ TEST(CommandLine, ABadInputScriptNamesItsLine) {
   const GameRun r = runGame(shortRun(data.path(), {"--input", script.string()}));
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("whiskerdash: --input: " + script.string() + ": line 2"), std::string::npos) << r.err;
+}
+
+}  // namespace
+
+namespace {
+
+// A run that ends in the road-crossing game reports it in one line, the same for the same seed.
+TEST(CommandLine, ARunEndingInMewpassPrintsTheCrossingLine) {
+  std::string lines[2];
+  for (std::string& line : lines) {
+    engine::testing::TempDir data("wd-game-data");
+    const GameRun r = runGame({"--headless", "--scene", "Mewpass", "--frames", "600", "--fixed-dt", "0.02", "--seed",
+                               "7", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("crossing level=1 picked=0 topick=1 score=0 coins=0 over=0\n")))
+        << r.out;
+    line = m[0];
+  }
+  EXPECT_EQ(lines[0], lines[1]);
+  engine::testing::TempDir data("wd-game-data");
+  EXPECT_EQ(runGame(shortRun(data.path())).out.find("crossing"), std::string::npos) << "only in the crossing game";
 }
 
 }  // namespace

@@ -30,6 +30,9 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Screen.hpp"
 #include "scenes/BuildList.hpp"
+#include "ads/AdPlayer.hpp"
+#include "ads/quorzelInterstitial.hpp"
+#include "ads/quorzelNoConnection.hpp"
 #include "tests/launch/WebFixture.hpp"
 
 namespace {
@@ -282,6 +285,47 @@ TEST_F(PrePostAdScene, EveryLaunchPassExplodesTheSameBallPreparedOnce) {
   startAgain(false, {{"network.reachable", "0"}});
   ASSERT_NE(explosion(), nullptr);
   EXPECT_EQ(explosion()->getComponent<QZBasicMeshExplosion>()->preparation.startMesh, first);
+}
+
+}  // namespace
+
+namespace {
+
+// The launch scene carries the full-screen ad service; it stays across loads as one service,
+// and a consent withdrawal (moving it into the active scene, then loading the launch scene)
+// gives a fresh one.
+TEST_F(PrePostAdScene, TheAdServiceIsKeptOnceAndMadeAfreshAfterAWithdrawal) {
+  startGame({{"network.reachable", "0"}});
+  engine::Object* ads = engine::find("QuorzelVideoAds");
+  ASSERT_NE(ads, nullptr);
+  AdPlayer* service = ads->getComponent<AdPlayer>();
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->adOrder.size(), 30u);
+  EXPECT_EQ(service->adOrder[0], "admobincentive");
+  EXPECT_EQ(service->adOrder[3], "quorzelinterstitial");
+  EXPECT_TRUE(service->AdmobIncentiveActive && service->QuorzelInterstitialActive && service->QuorzelNoConnectionActive);
+  ASSERT_TRUE(service->blackTexture);
+  engine::Object* house = ads->findChild("Quorzel Interstitial Android");
+  ASSERT_NE(house, nullptr);
+  EXPECT_NE(house->getComponent<quorzelInterstitial>()->myGuiStyle.normal.background, nullptr);
+  engine::Object* offline = ads->findChild("Quorzel No Connection");
+  ASSERT_NE(offline, nullptr);
+  EXPECT_EQ(offline->getComponent<quorzelNoConnection>()->timerSeconds, 15.0f);
+  EXPECT_TRUE(offline->getComponent<quorzelNoConnection>()->adCanvas);
+  ASSERT_TRUE(stepUntilScene("MainMenue"));
+
+  const engine::Handle<AdPlayer> first(service);
+  app->scenes().loadScene(0);  // the quit road: the launch scene again
+  app->steps(3);
+  EXPECT_TRUE(first);
+  EXPECT_EQ(engine::findObjectsOfType<AdPlayer>(true).size(), 1u);
+
+  app->scenes().moveObjectToActiveScene(&first->obj());
+  app->scenes().loadScene(0);
+  app->steps(3);
+  EXPECT_FALSE(first);
+  ASSERT_EQ(engine::findObjectsOfType<AdPlayer>(true).size(), 1u);
+  EXPECT_NE(engine::find("QuorzelVideoAds"), nullptr);
 }
 
 }  // namespace

@@ -226,8 +226,9 @@ TEST_F(PrivacyScreens, TheScreensSpeakTheDeviceLanguageAndHindiByTheLocaleCode) 
     const std::string statement =
         engine::find("Consent Canvas/Consent Card/Statement")->getComponent<engine::Text>()->text;
     EXPECT_NE(statement.find("Quorzel GmbH"), std::string::npos) << c.code;
-    if (c.language == SystemLanguage::Swedish)
+    if (c.language == SystemLanguage::Swedish) {
       EXPECT_TRUE(statement.starts_with("I hereby consent")) << "Swedish keeps the laid-out English texts";
+    }
     app.reset();
   }
 }
@@ -371,6 +372,8 @@ TEST_F(PrivacyMenu, WithdrawingDeletesTheKeysAndStartsTheLaunchOverWithTheGate) 
   openScene(1990);
   for (const char* key : {"QZmyAgeSelection", "QZGDPRset", "QZ_AGE_TAG", "QZAVerification"}) prefs().setInt(key, 1);
   GlobalVariables* before = GlobalVariables::find();
+  engine::Object* adsBefore = engine::find("QuorzelVideoAds");
+  const int adsBeforeId = adsBefore ? adsBefore->instanceId() : 0;
   settings()->activateSettings();
   settings()->activateWithdrawPanel();
   settings()->OnClick();
@@ -379,7 +382,10 @@ TEST_F(PrivacyMenu, WithdrawingDeletesTheKeysAndStartsTheLaunchOverWithTheGate) 
   app->steps(3);
   EXPECT_EQ(app->scenes().activeScene().name, "PrePostAd");
   EXPECT_EQ(engine::find("QuorzelAdsManager"), nullptr);
-  EXPECT_EQ(engine::find("QuorzelVideoAds"), nullptr);
+  // The launch scene makes its ad service afresh; the old one went with the reload.
+  engine::Object* adsAfter = engine::find("QuorzelVideoAds");
+  ASSERT_NE(adsAfter, nullptr);
+  EXPECT_NE(adsAfter->instanceId(), adsBeforeId) << "a fresh ad service";
   ASSERT_NE(GlobalVariables::find(), nullptr);
   EXPECT_NE(GlobalVariables::find(), before) << "a fresh shared settings object";
   EXPECT_EQ(GlobalVariables::find()->global_postpread, "pread");

@@ -170,3 +170,44 @@ TEST(Joystick, DrawsItselfInTheGui) {
 }
 
 }  // namespace
+
+namespace {
+
+// Arrow keys and W, A, S, D push a joystick whose keys switch is on, like a finger at full push.
+TEST(Joystick, KeysPushTheStickLikeAFullPush) {
+  struct Case {
+    std::vector<Key> held;
+    Vec2 axis;
+  };
+  const float d = std::sqrt(0.5f);
+  const std::vector<Case> cases = {
+      {{Key::UpArrow}, {0, 1}},           {{Key::LeftArrow}, {-1, 0}},
+      {{Key::D}, {1, 0}},                 {{Key::S}, {0, -1}},
+      {{Key::UpArrow, Key::D}, {d, d}},   {{Key::LeftArrow, Key::RightArrow}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    s.stick->keys = true;
+    for (Key k : c.held) Input::feedKey(k, true);
+    s.h.steps(2);
+    EXPECT_NEAR(s.stick->axis().x, c.axis.x, 1e-5f);
+    EXPECT_NEAR(s.stick->axis().y, c.axis.y, 1e-5f);
+    const bool moves = c.axis != Vec2(0, 0);
+    EXPECT_EQ(s.cat->count("On_JoystickMove") > 0, moves);
+    for (Key k : c.held) Input::feedKey(k, false);
+    s.h.steps(2);
+    EXPECT_EQ(s.stick->axis(), Vec2(0, 0));
+    EXPECT_EQ(s.cat->count("On_JoystickMoveEnd"), moves ? 1 : 0);
+  }
+}
+
+TEST(Joystick, KeysDoNothingWithTheSwitchOff) {
+  Scene s;
+  Input::feedKey(Key::UpArrow, true);
+  s.h.steps(2);
+  Input::feedKey(Key::UpArrow, false);
+  s.h.step();
+  EXPECT_TRUE(s.cat->got.empty());
+}
+
+}  // namespace

@@ -193,8 +193,9 @@ TEST_P(BoatRecord, MessageKickAndWrites) {
     const float seen = track().TotalDistance();
     h.step();
     kicked = kicked || distance->localScale().x > 1.01f;
-    if (c.follows && seen > std::max(c.stored, 0.0f))
+    if (c.follows && seen > std::max(c.stored, 0.0f)) {
       ASSERT_FLOAT_EQ(Manager::RecordDistance(), seen) << "frame " << frame;
+    }
   }
   EXPECT_EQ(popup->text->text == "NEW RECORD!", c.message);
   EXPECT_EQ(kicked, c.message);

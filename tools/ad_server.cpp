@@ -1,0 +1,79 @@
+// A stand-in for the maker's promotion and ad server, for trying the game's advertising by
+// hand: it answers the full-screen ad calls and prints every request it gets.
+//
+//   build-asan/tools/wd_ad_server [resources folder]     (prints its address)
+//   ./run.sh --server http://127.0.0.1:<port>
+//
+//   order       the networks and the house slot (networks only ever come from a server's order;
+//               under the birth-year gate the game asks with the house-only order in force)
+//   log         a 10 s wait after each shown advert
+//   house list  the shipped house advert "whiskerdash_house", its pictures served from the
+//               resources folder under /it/ (over http, so fetched without the form)
+//   house tap   the game's store link
+//   launch      the launch picture calls answer "Not Found", so the game goes straight on
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "tests/support/LoopbackServer.hpp"
+
+using engine::testing::LoopbackReply;
+using engine::testing::LoopbackServer;
+using engine::testing::RecordedRequest;
+
+namespace {
+std::atomic<bool> running{true};
+
+std::vector<std::uint8_t> fileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path resources = argc > 1 ? argv[1] : "resources";
+  LoopbackServer::Options options;
+  options.https = false;
+  LoopbackServer server(options);
+  if (!server.start()) {
+    std::fprintf(stderr, "could not start the server\n");
+    return 1;
+  }
+  const std::string base = "http://127.0.0.1:" + std::to_string(server.port());
+  const std::string id = "whiskerdash_house";
+  const std::string sep = "\xC2\xA7";
+  server.script("/android/ad/videoad/videoad_orvel_android.pl",
+                LoopbackReply::text("admobincentive,admobinterstitial,adxinterstitial,quorzelinterstitial"));
+  server.script("/android/ad/videoad/adnw_orvel.pl", LoopbackReply::text("10"));
+  server.script("/android/ad/interstitial/interstitial_orvel.pl",
+                LoopbackReply::text(id + sep + "p" + sep + base + "/it/" + id + ".jpg" + sep + "l" + sep + base + "/it/" +
+                                    id + "_landscape.jpg"));
+  for (const std::string& name : {id + ".jpg", id + "_landscape.jpg"})
+    server.script("/it/" + name, LoopbackReply::bytes(fileBytes(resources / "_QuorzelBasic/it" / name), "image/jpeg"));
+  server.script("/android/ad/interstitial/interstitial_redirect_orvel.pl",
+                LoopbackReply::text("market://details?id=com.quorzel.whiskerdash"));
+
+  std::signal(SIGINT, [](int) { running = false; });
+  std::signal(SIGTERM, [](int) { running = false; });
+  std::printf("Stand-in ad server on %s (Ctrl-C ends it)\n  ./run.sh --server %s\n", base.c_str(), base.c_str());
+  std::fflush(stdout);
+  size_t printed = 0;
+  while (running) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<RecordedRequest> all = server.requests();
+    for (; printed < all.size(); ++printed) {
+      const RecordedRequest& r = all[printed];
+      std::printf("%s %s%s%s\n", r.method.c_str(), r.path.c_str(), r.query.empty() ? "" : "?", r.query.c_str());
+      for (const auto& [name, value] : r.form) std::printf("    %s=%s\n", name.c_str(), value.c_str());
+    }
+    std::fflush(stdout);
+  }
+  server.stop();
+  return 0;
+}

@@ -203,6 +203,7 @@ Template islet() {
 template <class Powerup>
 Template pickup(const char* name, const char* text, std::function<void(Powerup&)> setup, std::function<void(Object&)> look) {
   return {name, [=](Object& root) {
+            root.setLayer(kPickupLayer);  // on the pick-up layer from the first frame it rides
             auto* collider = root.addComponent<engine::SphereCollider>();
             collider->setRadius(1.4f);
             root.addComponent<PWLTPowerupCollectable>()->PoolName = kPickupPool;

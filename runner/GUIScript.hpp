@@ -5,6 +5,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
 class GUIScript : public engine::Component {
@@ -15,6 +16,8 @@ class GUIScript : public engine::Component {
   engine::Handle<engine::Text> Coins;       // coins of this run, written on each coin
   engine::Handle<engine::Object> vehicale;  // icon of the vehicle power-up that runs
   engine::Handle<engine::Object> GameWin;   // root of the level-won screen
+  engine::Handle<engine::Image> SupperPowerImage;  // the shield's icon
+  engine::Handle<engine::Image> SuperPowerTimer;   // the shield's timer ring
 
   void start() override { Instance = this; }
 };

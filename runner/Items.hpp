@@ -1,5 +1,7 @@
 #pragma once
 // The data of a pickup object (tagged "Items"), read by the runner when it touches it.
+//
+//   onDestroy()  the pickup leaves the pool of objects waiting to be placed
 #include <string>
 
 #include "engine/core/Component.hpp"
@@ -14,4 +16,6 @@ class Items : public engine::Component {
   bool isDestroye = false;   // a kart pickup with it set is destroyed when taken
   clsAudio clip;             // the pickup's sound
   std::string AnimationName; // scene data
+
+  void onDestroy() override;
 };

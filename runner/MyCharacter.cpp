@@ -14,8 +14,11 @@
 #include "engine/platform/Random.hpp"
 #include "runner/AudioManager.hpp"
 #include "runner/Items.hpp"
+#include "runner/LevelManager.hpp"
 #include "runner/ShopData.hpp"
 #include "runner/SmoothFollow.hpp"
+#include "runner/WinTrigger.hpp"
+#include "runner/DestroyeParent.hpp"
 
 using engine::Animator;
 using engine::Collider;
@@ -84,7 +87,7 @@ void MyCharacter::start() {
   ownTouches_.reserve(16);
   sideTouches_.reserve(16);
   // Every run begins with the dog close; this first approach does not bark.
-  startRoutine(MovePoliceBack());
+  startChase();
   engine::Random& random = engine::app().service<engine::RandomService>().random();
   CurrentPosition = random.range(0, 2) == 0 ? enumposition::Left1 : enumposition::Rigt1;
   MetersRun = 0;
@@ -206,7 +209,7 @@ void MyCharacter::changeLane(bool right) {
     if (isPoliceIsNear) {
       GameOverAction();
     } else {
-      startRoutine(MovePoliceBack());
+      startChase();
       play(SideHitSound);
       trigger(Am, right ? "RightHit" : "LeftHit");
     }
@@ -425,12 +428,7 @@ bool MyCharacter::HandelOnCollistion(Collider& c, bool isCharacterController) {
   if (o.compareTag("TrashCan") || o.compareTag("Manhole") || o.compareTag("ball") || o.compareTag("Chicken"))
     return smallObstacleHit(c);
   if (o.compareTag("Obstacles")) return obstacleHit(c, isCharacterController);
-  if (o.compareTag("WinTrigger")) {
-    // The level is won: the runner stops running.
-    isGameOver = true;
-    isFlying = false;
-    return true;
-  }
+  if (o.compareTag("WinTrigger")) return winHit(c);
   if (o.compareTag("Items")) HandelItems(c);
   return false;
 }
@@ -466,7 +464,7 @@ bool MyCharacter::smallObstacleHit(Collider& c) {
     startRoutine(CallGameOver(&c, false));
     return false;
   }
-  startRoutine(MovePoliceBack());
+  startChase();
   c.setEnabled(false);  // it cannot be hit again
   return true;
 }
@@ -482,7 +480,7 @@ bool MyCharacter::obstacleHit(Collider& c, bool side) {
         startRoutine(CallGameOver(&c, false));
         return false;
       }
-      startRoutine(MovePoliceBack());
+      startChase();
       trigger(Am, "LeftHit");
     }
     // Bounce back one lane against the last lane change.
@@ -556,23 +554,167 @@ void MyCharacter::HandelItems(Collider& c) {
 
 void MyCharacter::StopKart(Collider*) {}
 
-engine::Routine MyCharacter::DisbaleShieldWithDelay(Handle<Collider>) { co_return; }
+// ============================================================================ shield
+
+namespace {
+
+// The shield's icon and ring once it is over: the icon dims when no shield is left in stock.
+void shieldOver(const Handle<GUIScript>& gs) {
+  GUIScript* g = gs.get();
+  if (!g) return;
+  if (engine::Image* icon = g->SupperPowerImage.get()) icon->color.a = ShopData::SupperPowerInHand <= 0 ? 0.25f : 1;
+  if (engine::Image* ring = g->SuperPowerTimer.get()) ring->fillAmount = 0;
+}
+
+}  // namespace
+
+engine::Routine MyCharacter::ShieldAction(float c) {
+  ShieldStopTime = float(engine::Time::time()) + c;
+  if (isShiledStarted) co_return;  // the running shield goes on to the new stop time
+  if (Object* bubble = Shield.get()) bubble->setActive(true);
+  isShiledStarted = true;
+  while (ShieldStopTime > engine::Time::time() && isShiledStarted) co_await engine::waitSeconds(engine::Time::deltaTime());
+  shieldOver(GS);
+  if (Object* bubble = Shield.get()) bubble->setActive(false);
+  if (isShiledStarted) isShiledStarted = false;  // the time ran out (a hit clears it itself)
+}
+
+engine::Routine MyCharacter::DisbaleShieldWithDelay(Handle<Collider> c) {
+  if (Collider* hit = c.get()) {
+    if (DestroyeParent* parent = hit->getComponent<DestroyeParent>())
+      if (Object* whole = parent->Parent.get()) engine::destroy(whole);
+  }
+  if (Object* bubble = Shield.get()) bubble->setActive(false);
+  if (Collider* hit = c.get()) engine::destroy(hit->object());
+  // Until the shield is cleared, further hits are taken by it too.
+  co_await engine::waitSeconds(0.3);
+  isShiledStarted = false;
+}
 
 // ============================================================================ run end
 
 void MyCharacter::GameOverAction() {
+  if (dying_ || levelWon_) return;
   isGameOver = true;
   trigger(Am, "isDie");
   startRoutine(CallGameOver(nullptr, false));
 }
 
-engine::Routine MyCharacter::CallGameOver(Handle<Collider>, bool) {
-  trigger(Am, "isDie");
+engine::Routine MyCharacter::CallGameOver(Handle<Collider> c, bool isDieManHole) {
+  // One death at a time: two hits in one step set the runner back once, and a contact on
+  // the walk to the house after a win opens no revive screen.
+  if (dying_ || levelWon_) co_return;
+  dying_ = true;
+  if (isDieManHole) {
+    isGameOver = true;
+    temCol = c;
+    co_await engine::waitSeconds(0.1);
+  } else {
+    temCol = c;
+    trigger(Am, "isDie");
+    startChase();  // the dog comes close and, the run being over, catches the runner
+    isGameOver = true;
+    Object& self = obj();
+    Vec3 p = self.position();
+    p.z -= DieOffSetFront;
+    self.setPosition(p);
+    co_await engine::waitSeconds(0.5);
+    play(DieSound);
+    co_await engine::waitSeconds(0.5);
+  }
+  if (Object* screen = ReviewUIRoot.get()) screen->setActive(true);
+}
+
+engine::Routine MyCharacter::Suck(Handle<Collider> c) {
   isGameOver = true;
-  co_return;
+  Vec3 target = c ? c->obj().position() : obj().position();
+  target.y -= 10;
+  if (Object* cam = SuckCamera.get()) cam->setActive(true);
+  while (Animator* am = Am.get()) {
+    Object& model = am->obj();
+    model.setPosition(engine::moveTowards(model.position(), target, engine::Time::deltaTime()));
+    const Vec3 left = target - model.position();
+    if (glm::dot(left, left) < 0.5f) {
+      model.setActive(false);
+      break;
+    }
+    co_await engine::nextFrame();
+  }
+  if (Object* cam = SuckCamera.get()) cam->setActive(false);
+  startRoutine(CallGameOver(c, true));
+}
+
+void MyCharacter::Review() {
+  if (Collider* killer = temCol.get()) killer->setEnabled(false);
+  isFlying = false;  // a flight under way ends at its routine's next step
+  isGameOver = false;
+  dying_ = false;
+  if (Object* screen = ReviewUIRoot.get()) screen->setActive(false);
+  if (Animator* am = Am.get()) {
+    am->obj().setActive(true);  // the dog's catch hid it
+    am->setTrigger("Review");
+  }
+  onDeleteCloseObjects.raise();
+  OnReview.raise();
+  startRoutine(ShieldAction(3));
+  // The death's chase may have ended while the run was over, leaving the dog close for good;
+  // a fresh chase sends it back after PoliceCatchDuration.
+  if (!chaseRunning()) startChase();
+}
+
+bool MyCharacter::winHit(Collider& c) {
+  if (levelWon_) return true;
+  levelWon_ = true;
+  isGameOver = true;  // the physics step stops
+  // The next level's unlock key, by city.
+  const char* prefix = nullptr;
+  switch (engine::prefs().getInt("CityID", 0)) {
+    case 0: prefix = "Level-"; break;
+    case 1: prefix = "Level-C"; break;
+    case 2: prefix = "Level-I"; break;
+    case -1: prefix = "Level-M"; break;
+    default: break;  // no key; the win goes on
+  }
+  if (prefix) {
+    const LevelManager* track = LevelManager::Instance.get();
+    const int next = (track ? track->CurrentLevelNo : 0) + 1;
+    engine::prefs().setInt(prefix + std::to_string(next), 1);
+  }
+  if (WinTrigger* win = c.obj().getComponent<WinTrigger>()) {
+    if (Object* goal = win->GoToPoint.get()) startRoutine(MoveRo(goal->position()));
+    trigger(win->Anm, "Open");
+  }
+  if (AudioManager* sound = AudioManager::Instance.get()) sound->StopLoopAudio();
+  if (isInkart) StopKart(nullptr);
+  isFlying = false;
+  return true;
+}
+
+engine::Routine MyCharacter::MoveRo(Vec3 position) {
+  while (true) {
+    Object& self = obj();
+    self.setPosition(engine::moveTowards(self.position(), position, engine::Time::deltaTime() * CurrentSpeed * 0.5f));
+    co_await engine::nextFrame();
+  }
+}
+
+void MyCharacter::FinishTheLevelBased() {
+  isLevelWin = true;
+  const MyCharacter* runner = Instance ? Instance.get() : this;
+  const bool gift = runner->GiftCount > 0 || engine::Time::time() - runner->gameStartTime > 25;
+  if (Object* next = (gift ? GiftRoot : WheelRoot).get()) next->setActive(true);
 }
 
 // ============================================================================ the dog
+
+void MyCharacter::startChase() {
+  std::erase_if(chases_, [](const engine::RoutineHandle& h) { return !h.running(); });
+  chases_.push_back(startRoutine(MovePoliceBack()));
+}
+
+bool MyCharacter::chaseRunning() const {
+  return std::any_of(chases_.begin(), chases_.end(), [](const engine::RoutineHandle& h) { return h.running(); });
+}
 
 engine::Routine MyCharacter::MovePoliceBack() {
   if (isInkart) co_return;  // the kart is not chased

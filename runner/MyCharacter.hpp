@@ -32,6 +32,7 @@
 #include "engine/input/TouchGestures.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/CharacterController.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/ContactListener.hpp"
 #include "engine/ui/Text.hpp"
 #include "runner/GUIScript.hpp"
@@ -96,6 +97,8 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   engine::Handle<engine::Object> GiftRoot;
   engine::Handle<engine::Object> WheelRoot;
   engine::Handle<engine::Text> CountDown;
+  engine::Handle<engine::Object> SuckCamera;  // shown during the fall into a manhole
+  engine::Handle<engine::Object> Shield;      // the shield's bubble
 
   // ---- sounds ----
   clsAudio SideHitSound;     // bump at the road's edge, trash-can hit
@@ -110,6 +113,7 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   clsAudio BallSound;
   clsAudio CheckenSound;
   clsAudio SoundJumperBall;  // the jumping ball's rolling sound
+  clsAudio DieSound;
 
   // ---- run state ----
   engine::Handle<engine::CharacterController> CH;
@@ -134,6 +138,7 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   int KartShield = 0;
   int GiftCount = 0;
   bool isLevelWin = false;
+  engine::Handle<engine::Collider> temCol;  // what caused the last death; passable after a revive
 
   // ---- power-up flags (the power-ups set them; the runner reads them) ----
   bool isShiledStarted = false;
@@ -146,7 +151,8 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   bool isInJetPack = false;
   bool isInMOterCycle = false;
   bool SoundJumperBallStarted = false;
-  float Jetpack_Start_Time = 0;     // stop times, game time
+  float ShieldStopTime = 0;         // stop times, game time
+  float Jetpack_Start_Time = 0;
   float Jump_Ball_Start_Time = 0;
   float Motor_Cycle_Stop_Time = 0;
 
@@ -159,11 +165,28 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   // obstacle or the win trigger was dealt with.
   bool HandelOnCollistion(engine::Collider& c, bool isCharacterController);
   void HandelItems(engine::Collider& c);
-  void GameOverAction();
-  // The kart's and the shield's side of a hit (they belong to the power-ups).
+  // The kart's side of a hit (it belongs to the power-ups).
   void StopKart(engine::Collider* c);
+  // A shield of `c` seconds without pickup and without ring progress (the revive's).
+  engine::Routine ShieldAction(float c);
+  // A hit taken by the shield or a vehicle: the obstacle goes, the shield 0.3 s later.
   engine::Routine DisbaleShieldWithDelay(engine::Handle<engine::Collider> c);
+
+  // ---- run end ----
+  // Ends the run at once (a bump at the road's edge while the dog is close).
+  void GameOverAction();
+  // The death sequence: the runner set back, the dog close, the death sound, the revive
+  // screen. Runs once per death: a further call before the next Review, or once the level is
+  // won, does nothing.
   engine::Routine CallGameOver(engine::Handle<engine::Collider> c, bool isDieManHole);
+  // The fall into a manhole (nothing in the game starts it).
+  engine::Routine Suck(engine::Handle<engine::Collider> c);
+  // The revive: the run goes on from where it stopped, under a 3 s shield.
+  void Review();
+  // The level-end sequence is over: the gift box or the prize wheel.
+  void FinishTheLevelBased();
+  // The walk to the win trigger's goal point; holds the runner there for good.
+  engine::Routine MoveRo(engine::Vec3 position);
 
   // Timed routines that nothing in the game starts.
   engine::Routine StartCountDown();
@@ -192,6 +215,8 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   // ---- routines ----
   engine::Routine MovePoliceBack();
   engine::Routine SlideDown();
+  // Whether a close chase of the dog is under way.
+  bool chaseRunning() const;
 
  private:
   // A collider touched in a physics step. The runner's own two colliders and, for side
@@ -209,6 +234,8 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   bool obstacleHit(engine::Collider& c, bool side);
   bool smallObstacleHit(engine::Collider& c);
   void readKeys();
+  void startChase();
+  bool winHit(engine::Collider& c);
 
   engine::Handle<engine::CapsuleCollider> capsule_;
   std::vector<Touch> ownTouches_;
@@ -217,4 +244,7 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   std::uint32_t slideGeneration_ = 0;  // only the latest slide restores the shapes
   bool activated_ = false;             // ActivateCharacter runs once
   bool subscribed_ = false;
+  std::vector<engine::RoutineHandle> chases_;  // the close chases started
+  bool dying_ = false;     // a death sequence started and no revive since
+  bool levelWon_ = false;  // the win trigger was reached
 };

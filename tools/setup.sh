@@ -2,7 +2,7 @@
 # Shared set-up of run.sh and test.sh: installs the Debian packages that are missing.
 # As root it calls apt-get; otherwise it prints the one install line and stops.
 WD_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libcurl4-openssl-dev libpng-dev
-  libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+  libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   libsdl2-dev libepoxy-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl)
 

@@ -1,9 +1,11 @@
 #include "engine/ui/Font.hpp"
 
-// Index: faces, sizes and the glyph cache; rich-text parsing; line breaking; placing.
+// Index: faces, sizes and the glyph cache; shaping; rich-text parsing; line breaking; placing.
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cctype>
@@ -37,18 +39,49 @@ struct Glyph {
   bool hasBitmap = false;
 };
 
+// A character of the text with its rich-text style, the face that draws it, and, once shaped,
+// the advance of the cluster it starts (the characters after the first of a cluster take none).
 struct Item {
   char32_t cp;
   std::uint8_t style;
   std::uint16_t size;
   Color color;
+  int face = 0;
+  float advance = 0;
+  bool clusterStart = true;
 };
+
+// A glyph as HarfBuzz placed it: its index in its face, the first character of its cluster, and
+// its advance and offset in pixels (dy up).
+struct Shaped {
+  std::uint32_t glyph = 0;
+  std::uint32_t cluster = 0;
+  float advance = 0, dx = 0, dy = 0;
+};
+
+bool isControl(char32_t cp) { return cp < 0x20; }
+
+// Characters that belong to the one before them and should come from its face when it has them:
+// combining marks, joiners and variation selectors.
+bool joinsPrevious(char32_t cp) {
+  if (cp == 0x200C || cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F)) return true;
+  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), hb_codepoint_t(cp))) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+      return true;
+    default:
+      return false;
+  }
+}
 
 int clampSize(int size) { return size <= 0 ? Font::kDefaultSize : std::min(size, Font::kMaxSize); }
 
 }  // namespace
 
 struct Font::Impl {
+  // Faces are numbered: 0-3 the family's styles, 4 on the installed fonts it falls back to.
+  static constexpr int kFirstFallback = 4;
   FT_Library library = nullptr;
   FT_Face faces[4] = {};
   int faceSize[4] = {0, 0, 0, 0};
@@ -62,7 +95,15 @@ struct Font::Impl {
   std::vector<Fallback> fallbacks;
   std::unordered_map<char32_t, int> fallbackOf;
   FontAtlas atlas;
+  // Glyphs by face, size and glyph index.
   std::unordered_map<std::uint64_t, Glyph> glyphs;
+  // HarfBuzz's view of a face at a size, and the shaped runs of text met so far (by face, size
+  // and characters), so a text drawn every frame is shaped once.
+  std::unordered_map<std::uint32_t, hb_font_t*> shapers;
+  std::unordered_map<std::u32string, std::vector<Shaped>> shapedRuns;
+  hb_buffer_t* buffer = hb_buffer_create();
+  std::u32string runKey;
+  std::vector<Shaped> shaped;
   std::unordered_map<std::uint32_t, Metrics> metrics;
   size_t rendered = 0;
   // Reused between layouts.
@@ -77,6 +118,8 @@ struct Font::Impl {
   TextLayout measured;
 
   ~Impl() {
+    for (auto& [key, font] : shapers) hb_font_destroy(font);
+    hb_buffer_destroy(buffer);
     for (FT_Face f : faces)
       if (f) FT_Done_Face(f);
     for (Fallback& f : fallbacks) FT_Done_Face(f.face);
@@ -85,26 +128,34 @@ struct Font::Impl {
 
   int faceIndex(int style) const { return faces[style] ? style : faces[style & 1] ? (style & 1) : 0; }
 
-  FT_Face sized(int style, int size) {
-    const int i = faceIndex(style);
-    if (faceSize[i] != size) {
-      FT_Set_Pixel_Sizes(faces[i], 0, FT_UInt(size));
-      faceSize[i] = size;
-    }
-    return faces[i];
+  FT_Face faceById(int id) const {
+    return id < kFirstFallback ? faces[id] : fallbacks[size_t(id - kFirstFallback)].face;
   }
 
-  // The installed font that draws `cp` for this family, at `size`; null when there is none.
-  FT_Face fallbackFace(char32_t cp, int size) {
+  // Face `id` set to `size` pixels.
+  FT_Face sizedFace(int id, int size) {
+    FT_Face f = faceById(id);
+    int& current = id < kFirstFallback ? faceSize[id] : fallbacks[size_t(id - kFirstFallback)].size;
+    if (current != size) {
+      FT_Set_Pixel_Sizes(f, 0, FT_UInt(size));
+      current = size;
+    }
+    return f;
+  }
+
+  // The face that draws `cp` in `style`: the family's, else the installed font that has it; a
+  // mark or joiner stays with the face of the character before it (`previous`, -1 for none)
+  // when that face has it, so the two are shaped together.
+  int faceFor(int style, char32_t cp, int previous) {
+    const int own = faceIndex(style);
+    if (cp <= U' ') return own;
+    if (previous >= 0 && joinsPrevious(cp)) {
+      if (cp == 0x200C || cp == 0x200D || FT_Get_Char_Index(faceById(previous), FT_ULong(cp)) != 0) return previous;
+    }
+    if (FT_Get_Char_Index(faces[own], FT_ULong(cp)) != 0) return own;
     auto [it, fresh] = fallbackOf.try_emplace(cp, -1);
     if (fresh) it->second = openFallback(cp);
-    if (it->second < 0) return nullptr;
-    Fallback& f = fallbacks[size_t(it->second)];
-    if (f.size != size) {
-      FT_Set_Pixel_Sizes(f.face, 0, FT_UInt(size));
-      f.size = size;
-    }
-    return f.face;
+    return it->second < 0 ? own : kFirstFallback + it->second;  // none: the family's empty box
   }
 
   int openFallback(char32_t cp) {
@@ -131,27 +182,22 @@ struct Font::Impl {
     const std::uint32_t key = std::uint32_t(style) << 16 | std::uint32_t(size);
     auto it = metrics.find(key);
     if (it != metrics.end()) return it->second;
-    FT_Face f = sized(style, size);
+    FT_Face f = sizedFace(faceIndex(style), size);
     Metrics m;
     m.ascender = std::round(float(f->size->metrics.ascender) / 64.0f);
     m.height = std::round(float(f->size->metrics.height) / 64.0f);
     return metrics.emplace(key, m).first->second;
   }
 
-  const Glyph& glyph(int style, int size, char32_t cp) {
-    const std::uint64_t key = std::uint64_t(style) << 56 | std::uint64_t(size) << 32 | std::uint64_t(cp);
+  const Glyph& glyph(int face, int size, std::uint32_t index) {
+    const std::uint64_t key = std::uint64_t(face) << 48 | std::uint64_t(size) << 32 | std::uint64_t(index);
     auto it = glyphs.find(key);
     if (it != glyphs.end()) return it->second;
     Glyph g;
-    FT_Face f = sized(style, size);
+    FT_Face f = sizedFace(face, size);
     FT_Int32 load = FT_LOAD_RENDER;
-    if (FT_Get_Char_Index(f, FT_ULong(cp)) == 0 && cp > U' ') {
-      if (FT_Face other = fallbackFace(cp, size)) {
-        f = other;
-        load |= FT_LOAD_NO_BITMAP;  // some fonts carry one-bit pictures for small sizes
-      }
-    }
-    if (FT_Load_Char(f, FT_ULong(cp), load) == 0) {
+    if (face >= kFirstFallback) load |= FT_LOAD_NO_BITMAP;  // some fonts carry one-bit pictures for small sizes
+    if (FT_Load_Glyph(f, FT_UInt(index), load) == 0) {
       const FT_GlyphSlot slot = f->glyph;
       g.advance = float(slot->advance.x) / 64.0f;
       g.left = slot->bitmap_left;
@@ -175,10 +221,90 @@ struct Font::Impl {
     return glyphs.emplace(key, g).first->second;
   }
 
-  float advanceOf(const Item& it) {
-    if (it.cp == U'\t') return 4.0f * glyph(it.style, it.size, U' ').advance;
-    if (it.cp < 0x20) return 0.0f;
-    return glyph(it.style, it.size, it.cp).advance;
+  // HarfBuzz's font for face `id` at `size`; the face must be set to that size while shaping.
+  hb_font_t* shaper(int id, int size) {
+    const std::uint32_t key = std::uint32_t(id) << 16 | std::uint32_t(size);
+    auto it = shapers.find(key);
+    if (it != shapers.end()) return it->second;
+    hb_font_t* font = hb_ft_font_create_referenced(sizedFace(id, size));
+    // Hinted advances, the ones the glyphs are rendered with.
+    hb_ft_font_set_load_flags(font, id >= kFirstFallback ? FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP : FT_LOAD_DEFAULT);
+    return shapers.emplace(key, font).first->second;
+  }
+
+  // The glyphs of items [begin, end), all of one face and size, clusters counted from `begin`.
+  const std::vector<Shaped>& shapeRun(size_t begin, size_t end) {
+    const int face = items[begin].face, size = items[begin].size;
+    runKey.assign({char32_t(face), char32_t(size)});
+    for (size_t k = begin; k < end; ++k) runKey.push_back(items[k].cp);
+    auto [it, fresh] = shapedRuns.try_emplace(runKey);
+    if (!fresh) return it->second;
+    if (shapedRuns.size() > 4096) {  // a text that keeps changing: start the cache again
+      shapedRuns.clear();
+      it = shapedRuns.try_emplace(runKey).first;
+    }
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(runKey.data() + 2), int(end - begin), 0,
+                        int(end - begin));
+    // Lines run left to right; script and language come from the characters.
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    // No kerning anywhere, and no ligatures in the alphabets the family draws: Latin, Greek and
+    // Cyrillic text keep one glyph per letter at the advances they always had.
+    static const hb_feature_t kOff[] = {{HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+                                        {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
+    const hb_script_t script = hb_buffer_get_script(buffer);
+    const bool alphabet = script == HB_SCRIPT_LATIN || script == HB_SCRIPT_GREEK || script == HB_SCRIPT_CYRILLIC ||
+                          script == HB_SCRIPT_COMMON;
+    hb_font_t* font = shaper(face, size);
+    sizedFace(face, size);
+    hb_shape(font, buffer, kOff, alphabet ? 2 : 1);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+    std::vector<Shaped>& out = it->second;
+    out.reserve(count);
+    for (unsigned g = 0; g < count; ++g)
+      out.push_back({info[g].codepoint, info[g].cluster, float(pos[g].x_advance) / 64.0f,
+                     float(pos[g].x_offset) / 64.0f, float(pos[g].y_offset) / 64.0f});
+    return out;
+  }
+
+  // Faces, shaped glyphs and cluster advances for `items`. Runs break where the face or the size
+  // changes and at control characters, which take no glyph (a tab is four spaces wide).
+  void shapeItems() {
+    shaped.clear();
+    int previous = -1;
+    for (Item& it : items) {
+      it.face = faceFor(it.style, it.cp, previous);
+      previous = isControl(it.cp) ? -1 : it.face;
+      it.advance = 0;
+      it.clusterStart = false;
+    }
+    for (size_t begin = 0; begin < items.size();) {
+      Item& first = items[begin];
+      if (isControl(first.cp)) {
+        first.clusterStart = true;
+        if (first.cp == U'\t') {
+          FT_Face f = sizedFace(first.face, first.size);
+          first.advance = 4.0f * glyph(first.face, first.size, FT_Get_Char_Index(f, U' ')).advance;
+        }
+        ++begin;
+        continue;
+      }
+      size_t end = begin + 1;
+      while (end < items.size() && !isControl(items[end].cp) && items[end].face == first.face &&
+             items[end].size == first.size)
+        ++end;
+      for (const Shaped& g : shapeRun(begin, end)) {
+        Item& cluster = items[begin + g.cluster];
+        cluster.clusterStart = true;
+        cluster.advance += g.advance;
+        shaped.push_back(g);
+        shaped.back().cluster += std::uint32_t(begin);
+      }
+      begin = end;
+    }
   }
 };
 
@@ -374,9 +500,10 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
       items.push_back({cps[i], std::uint8_t(style), std::uint16_t(rich.sizes.empty() ? baseSize : rich.sizes.back()),
                        rich.colors.empty() ? s.color : rich.colors.back()});
     }
+    im.shapeItems();
 
     // 2. Lines: hard breaks at line feeds; with wrapping, soft breaks at the last space that
-    //    keeps the line inside the width, or before the first character that does not fit.
+    //    keeps the line inside the width, or before the first cluster that does not fit.
     std::vector<Impl::Range>& ranges = im.ranges;
     ranges.clear();
     const bool wrap = s.wordWrap && rect.width > 0;
@@ -392,9 +519,9 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
         lastSpace = -1;
         continue;
       }
-      const float adv = im.advanceOf(items[i]);
+      const float adv = items[i].advance;
       const bool space = cp == U' ' || cp == U'\t';
-      if (wrap && !space && i > begin && pen + adv > rect.width + 0.01f) {
+      if (wrap && !space && i > begin && items[i].clusterStart && pen + adv > rect.width + 0.01f) {
         if (lastSpace >= std::ptrdiff_t(begin)) {
           ranges.push_back({begin, size_t(lastSpace)});
           begin = size_t(lastSpace) + 1;
@@ -403,7 +530,7 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
           begin = i;
         }
         pen = 0;
-        for (size_t k = begin; k < i; ++k) pen += im.advanceOf(items[k]);
+        for (size_t k = begin; k < i; ++k) pen += items[k].advance;
         lastSpace = -1;
       }
       if (space) lastSpace = std::ptrdiff_t(i);
@@ -427,7 +554,7 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
         const Metrics& m = im.metricsOf(items[k].style, items[k].size);
         ascender = std::max(ascender, m.ascender);
         height = std::max(height, m.height);
-        width += im.advanceOf(items[k]);
+        width += items[k].advance;
         if (items[k].cp != U' ' && items[k].cp != U'\t') visible = width;
         appendUtf8(line.text, items[k].cp);
       }
@@ -446,6 +573,8 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
     float y = rect.y + (row == 0 ? 0.0f : row == 1 ? (rect.height - total) * 0.5f : rect.height - total);
     y = std::round(y);
     float minX = 0, maxX = 0;
+    const std::vector<Shaped>& shaped = im.shaped;
+    size_t next = 0;
     for (size_t li = 0; li < ranges.size(); ++li) {
       TextLine& line = out.lines[li];
       const float x = std::round(rect.x + (col == 0 ? 0.0f
@@ -455,24 +584,28 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
       line.y = y;
       line.baseline = y + line.baseline;
       line.firstGlyph = int(out.glyphs.size());
+      // The glyphs of the line's clusters, in order (a space a soft break took has its glyph
+      // skipped); control characters only move the pen.
+      while (next < shaped.size() && shaped[next].cluster < ranges[li].begin) ++next;
       float penX = 0;
       for (size_t k = ranges[li].begin; k < ranges[li].end; ++k) {
         const Item& it = items[k];
-        const float adv = im.advanceOf(it);
-        if (it.cp > U' ') {
-          const Glyph& g = im.glyph(it.style, it.size, it.cp);
+        if (isControl(it.cp)) penX += it.advance;
+        for (; next < shaped.size() && shaped[next].cluster == k; ++next) {
+          const Shaped& sg = shaped[next];
+          const Glyph& g = im.glyph(it.face, it.size, sg.glyph);
           if (g.hasBitmap) {
             GlyphQuad q;
-            q.rect = {x + std::round(penX) + float(g.left), line.baseline - float(g.top), float(g.width),
-                      float(g.height)};
+            q.rect = {x + std::round(penX + sg.dx) + float(g.left), line.baseline - std::round(sg.dy) - float(g.top),
+                      float(g.width), float(g.height)};
             q.uv = im.atlas.uv(g.place);
             q.color = it.color;
             q.codepoint = it.cp;
             q.line = int(li);
             out.glyphs.push_back(q);
           }
+          penX += sg.advance;
         }
-        penX += adv;
       }
       line.glyphCount = int(out.glyphs.size()) - line.firstGlyph;
       if (li == 0 || x < minX) minX = x;

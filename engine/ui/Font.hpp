@@ -13,10 +13,17 @@
 // end of the text.
 //
 // A character the family lacks is drawn from another installed font that has it, the one
-// fontconfig prefers for the family (SystemFonts); only a character no installed font has shows
-// as the family's empty box. Line heights stay the family's own.
+// fontconfig prefers for the family (SystemFonts); a combining mark stays with the font of the
+// character it sits on when that font has it. Only a character no installed font has shows as
+// the family's empty box. Line heights stay the family's own.
 //
-// Not handled: kerning, right-to-left text and the shaping of joined scripts (Arabic, Indic).
+// The text is shaped with HarfBuzz in runs of one face and size, so joined scripts (Devanagari,
+// Thai) get their conjuncts, reordered vowel signs and placed marks; a line wraps only between
+// clusters (a consonant with its signs stays together). Shaped runs are cached by face, size and
+// characters, so a text laid out every frame is shaped once.
+//
+// Not handled: kerning and Latin ligatures (left off, so Latin, Greek and Cyrillic keep one
+// glyph per letter) and right-to-left text (every line runs left to right).
 //
 // Coordinates are screen pixels, top-left origin, y down. Glyph positions are whole pixels.
 #include <cstdint>
@@ -56,7 +63,7 @@ struct GlyphQuad {
   Rect rect;  // screen pixels
   Rect uv;    // in the font's atlas texture, v down
   Color color;
-  char32_t codepoint = 0;
+  char32_t codepoint = 0;  // the first character of the cluster it belongs to
   int line = 0;
 };
 

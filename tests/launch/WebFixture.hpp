@@ -65,7 +65,11 @@ class WebFixture : public ::testing::Test {
     Settings s{{"http.resolve", mappings},
                {"http.noProxy", "*"},
                {"http.caFile", server->caFile().string()},
-               {"server", "https://" + httpsHost("promo-ssl.test")}};
+               {"server", "https://" + httpsHost("promo-ssl.test")},
+               // A reply the server is going to give holds the frames until it arrives, however
+               // loaded the machine (the game's 5 s could run out under a busy test run); replies
+               // scripted never to come are let go at once by the server's wait check.
+               {"http.manualClockWait", "60"}};
     for (auto& [k, v] : extra) s[k] = v;
     engine::testing::HeadlessOptions options;
     options.settings = std::move(s);

@@ -503,8 +503,9 @@ TEST(MyCharacter, ContactsByTagSideAndProtection) {
     Object* o = s.obstacle(c.tag, Vec3(10, 1.5f, 300));
     auto* collider = o->getComponent<engine::BoxCollider>();
     EXPECT_EQ(s.runner->HandelOnCollistion(*collider, c.side), c.result);
-    EXPECT_EQ(s.runner->isPoliceIsNear, c.stumble || c.guard == DogNear);
-    EXPECT_EQ(s.dog->Offset.z == -5.75f, c.stumble) << "the dog comes close";
+    // A death brings the dog close too, to catch the runner.
+    EXPECT_EQ(s.runner->isPoliceIsNear, c.stumble || c.guard == DogNear || c.death);
+    EXPECT_EQ(s.dog->Offset.z == -5.75f, c.stumble || c.death) << "the dog comes close";
     EXPECT_EQ(s.runner->isGameOver, c.death || tag == "WinTrigger");
     EXPECT_EQ(fired(s.am, "isDie"), c.death);
     EXPECT_EQ(s.runner->CurrentPosition, c.laneAfter);
@@ -607,7 +608,7 @@ TEST(MyCharacter, TheSweepFindsAHeadOnObstacle) {
   s.app.step();
   EXPECT_TRUE(s.runner->isGameOver);
   EXPECT_TRUE(s.played("crash"));
-  EXPECT_EQ(s.runner->obj().position().z, 0);  // stopped where it stood
+  EXPECT_EQ(s.runner->obj().position().z, -2);  // stopped where it stood, then set back
 }
 
 TEST(MyCharacter, ATrashCanTakenOnceWhenTouchedByBothColliders) {

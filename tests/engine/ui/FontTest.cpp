@@ -203,6 +203,110 @@ TEST(Font, CharactersTheFamilyLacksComeFromAnotherInstalledFont) {
   EXPECT_EQ(latin.glyphs[0].rect.width, plain.glyphs[0].rect.width);
 }
 
+bool installed(char32_t cp) { return SystemFonts::get().fallbackFor("DejaVu Sans", cp).has_value(); }
+
+// Devanagari is shaped: a consonant with a virama joins the next one into a conjunct, and the
+// i-sign, typed after its consonant, is drawn before it.
+TEST(Font, DevanagariJoins) {
+  if (!installed(U'\u0915')) GTEST_SKIP() << "no Devanagari font (apt-get install fonts-noto-core)";
+  const TextLayout conjunct = font().layout("\u0915\u094d\u0937", {0, 0, 0, 0}, sized(32));  // k + virama + ssa
+  EXPECT_LT(conjunct.glyphs.size(), 3u);
+  EXPECT_FALSE(conjunct.glyphs.empty());
+
+  const TextLayout ka = font().layout("\u0915", {0, 0, 0, 0}, sized(32));
+  const TextLayout ki = font().layout("\u0915\u093f", {0, 0, 0, 0}, sized(32));
+  ASSERT_EQ(ka.glyphs.size(), 1u);
+  ASSERT_EQ(ki.glyphs.size(), 2u);
+  EXPECT_LT(ki.glyphs[0].rect.x, ki.glyphs[1].rect.x);
+  EXPECT_EQ(coverage(ki, ki.glyphs[1]), coverage(ka, ka.glyphs[0])) << "the consonant comes second";
+  EXPECT_NE(coverage(ki, ki.glyphs[0]), coverage(ka, ka.glyphs[0])) << "the sign comes first";
+  EXPECT_EQ(ki.glyphs[0].codepoint, U'\u0915') << "both belong to the consonant's cluster";
+  EXPECT_EQ(ki.lines[0].text, "\u0915\u093f");
+  EXPECT_EQ(ki.lines[0].height, font().lineHeight(32)) << "the line keeps the family's height";
+}
+
+// Thai vowel and tone marks sit on their consonant and take no room of their own.
+TEST(Font, ThaiMarksTakeNoAdvance) {
+  if (!installed(U'\u0e01')) GTEST_SKIP() << "no Thai font (apt-get install fonts-noto-core)";
+  struct Case {
+    const char* word;
+    const char* consonants;
+    size_t glyphs;
+  } cases[] = {
+      {"\u0e01\u0e34\u0e19", "\u0e01\u0e19", 3},  // one vowel sign above
+      {"\u0e17\u0e35\u0e48", "\u0e17", 3},        // a vowel sign with a tone mark over it
+  };
+  for (const Case& c : cases) {
+    const TextLayout word = font().layout(c.word, {0, 0, 0, 0}, sized(32));
+    EXPECT_EQ(word.glyphs.size(), c.glyphs) << c.word;
+    EXPECT_EQ(word.lines[0].width, font().measure(c.consonants, sized(32)).x) << c.word;
+    ASSERT_GE(word.glyphs.size(), 2u);
+    // The first mark is over the first consonant.
+    const GlyphQuad& base = word.glyphs[0];
+    const GlyphQuad& mark = word.glyphs[1];
+    const float middle = mark.rect.x + mark.rect.width / 2;
+    EXPECT_GT(middle, base.rect.x) << c.word;
+    EXPECT_LT(middle, base.rect.x + base.rect.width + 1) << c.word;
+    EXPECT_LT(mark.rect.y + mark.rect.height, base.rect.y + base.rect.height) << c.word;
+  }
+  // A tone mark over a vowel sign stands higher than one straight on the consonant.
+  const TextLayout stacked = font().layout("\u0e17\u0e35\u0e48", {0, 0, 0, 0}, sized(32));
+  const TextLayout alone = font().layout("\u0e17\u0e48", {0, 0, 0, 0}, sized(32));
+  ASSERT_EQ(stacked.glyphs.size(), 3u);
+  ASSERT_EQ(alone.glyphs.size(), 2u);
+  EXPECT_LT(stacked.glyphs[2].rect.y, alone.glyphs[1].rect.y);
+  EXPECT_LE(stacked.glyphs[2].rect.y + stacked.glyphs[2].rect.height, stacked.glyphs[1].rect.y + 1);
+}
+
+// Wrapping breaks shaped text at its spaces, and a word too long for the width only between
+// clusters: no line starts with a sign that belongs to the consonant before it.
+TEST(Font, ShapedTextWraps) {
+  if (!installed(U'\u0915')) GTEST_SKIP() << "no Devanagari font (apt-get install fonts-noto-core)";
+  const std::string hello = "\u0928\u092e\u0938\u094d\u0924\u0947";      // namaste
+  const std::string world = "\u0926\u0941\u0928\u093f\u092f\u093e";      // duniya
+  const float width = font().measure(hello + " " + world, sized(24)).x + 2;
+  const TextLayout l = font().layout(hello + " " + world + " " + hello, {0, 0, width, 0},
+                                     sized(24, TextAnchor::UpperLeft, true));
+  ASSERT_EQ(l.lines.size(), 2u);
+  EXPECT_EQ(l.lines[0].text, hello + " " + world);
+  EXPECT_EQ(l.lines[1].text, hello);
+  EXPECT_LE(l.lines[0].width, width);
+  EXPECT_EQ(l.lines[1].width, font().measure(hello, sized(24)).x);
+
+  const std::string kshi = "\u0915\u094d\u0937\u093f";  // a conjunct with the i-sign
+  const std::string longWord = kshi + kshi + kshi + kshi + kshi + kshi;
+  const float half = font().measure(kshi, sized(24)).x / 2;
+  const TextLayout narrow = font().layout(longWord, {0, 0, half, 0}, sized(24, TextAnchor::UpperLeft, true));
+  ASSERT_GT(narrow.lines.size(), 1u);
+  std::string joined;
+  for (const TextLine& line : narrow.lines) {
+    EXPECT_EQ(line.text, kshi) << "each line one whole cluster, even when it is wider";
+    joined += line.text;
+  }
+  EXPECT_EQ(joined, longWord);
+}
+
+// Rich-text tags split the shaped runs and keep their colour and size.
+TEST(Font, RichTextOnShapedRuns) {
+  if (!installed(U'\u0915')) GTEST_SKIP() << "no Devanagari font (apt-get install fonts-noto-core)";
+  TextSettings s = sized(20);
+  s.color = {0.5f, 0.5f, 0.5f, 1};
+  const TextLayout l = font().layout("<color=#ff0000>\u0915\u093f</color> <b>\u0915\u093f</b> a", {0, 0, 0, 0}, s);
+  ASSERT_EQ(l.lines.size(), 1u);
+  EXPECT_EQ(l.lines[0].text, "\u0915\u093f \u0915\u093f a");
+  ASSERT_EQ(l.glyphs.size(), 5u);
+  EXPECT_EQ(l.glyphs[0].color, Color(1, 0, 0, 1));
+  EXPECT_EQ(l.glyphs[1].color, Color(1, 0, 0, 1));
+  EXPECT_EQ(l.glyphs[2].color, s.color);
+  EXPECT_EQ(l.glyphs[3].codepoint, U'\u0915');
+  EXPECT_EQ(l.glyphs[4].codepoint, U'a');
+
+  const TextLayout big = font().layout("a<size=40>\u0915\u093f</size>b", {0, 0, 0, 0}, s);
+  ASSERT_EQ(big.glyphs.size(), 4u);
+  EXPECT_EQ(big.lines[0].height, font().lineHeight(40));
+  EXPECT_GT(big.glyphs[2].rect.height, l.glyphs[1].rect.height) << "the sized consonant is bigger";
+}
+
 // Finding DejaVu through fontconfig gives the same faces as the Debian folder always had.
 TEST(Font, FamilyIsFoundThroughFontconfig) {
   const auto regular = SystemFonts::get().find("DejaVu Sans", false, false);

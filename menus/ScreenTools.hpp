@@ -1,0 +1,24 @@
+#pragma once
+// Small helpers the run's end screens share.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace screens {
+
+inline void show(const engine::Handle<engine::Object>& o, bool on) {
+  if (engine::Object* obj = o.get()) obj->setActive(on);
+}
+inline void write(const engine::Handle<engine::Text>& label, long long value) {
+  if (engine::Text* t = label.get()) t->text = std::to_string(value);
+}
+// Loads a scene by name at the start of the next frame.
+void load(std::string_view scene);
+// Whether the run after a death or a won level earns the gift box rather than the wheel: a
+// gift was taken, or more than 25 s of game time passed since the run's first frame.
+bool giftEarned();
+
+}  // namespace screens

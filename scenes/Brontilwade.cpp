@@ -26,6 +26,7 @@
 #include "minigames/boat/PWLTMenuSystem.hpp"
 #include "minigames/boat/PWLTPlayerControl.hpp"
 #include "minigames/boat/PWLTPowerupManager.hpp"
+#include "minigames/boat/PWLTRestartMenu.hpp"
 #include "minigames/boat/PWLTShipSkin.hpp"
 #include "minigames/boat/PWLTShipSkinMenuItem.hpp"
 #include "minigames/boat/PWLTSoundManager.hpp"
@@ -34,6 +35,7 @@
 #include "scenes/BuildList.hpp"
 #include "scenes/boat/BoatContent.hpp"
 #include "scenes/boat/BoatUi.hpp"
+#include "scenes/boat/BoatWorld.hpp"
 
 namespace scenes {
 namespace {
@@ -94,10 +96,22 @@ void buildPauseMenu(Object* canvas, PWLTGameSpaceRacerManager* manager) {
 }
 
 void buildRestartMenu(Object* canvas, PWLTGameSpaceRacerManager* manager, PWLTMenuSystem* menus) {
-  auto* restart = screen(canvas, "RestartMenu");
+  auto* restart = screen<PWLTRestartMenu>(canvas, "RestartMenu");
   Object* o = &restart->obj();
   Object* c = card(o, {620, 480}, "SPLASH!");
-  label(c, "Hint", "Your boat bumped into something.", 28, {0.5f, 0.0f}, {0, 110}, {600, 40}, kInk);
+  // The two views of the numbers, one shown at a time, and the credits of the game.
+  Object* normal = boat::box(o, "NormalScreen", kCentre, {0, -118}, {600, 96}, {0, 0, 0, 0});
+  normal->addComponent<engine::CanvasGroup>();
+  label(normal, "DistanceLabel", "Distance", 24, {0.25f, 0.5f}, {0, -24}, {260, 34}, kInk);
+  label(normal, "DistanceMeters", "0m", 44, {0.25f, 0.5f}, {0, 16}, {260, 52}, kPlain);
+  label(normal, "RecordLabel", "Best", 24, {0.75f, 0.5f}, {0, -24}, {260, 34}, kInk);
+  label(normal, "RecordMeters", "0m", 44, {0.75f, 0.5f}, {0, 16}, {260, 52}, {0.9f, 0.55f, 0.05f, 1});
+  Object* record = boat::box(o, "NewRecordScreen", kCentre, {0, -118}, {600, 96}, {0, 0, 0, 0});
+  record->addComponent<engine::CanvasGroup>()->alpha = 0.0f;
+  label(record, "NewRecordLabel", "NEW RECORD!", 30, kCentre, {0, -26}, {560, 40}, {0.9f, 0.3f, 0.35f, 1});
+  label(record, "NewRecordMeters", "0m", 48, kCentre, {0, 18}, {560, 56}, {0.9f, 0.55f, 0.05f, 1});
+  label(o, "CreditScore", "+0", 36, kCentre, {40, -48}, {200, 44}, {0.9f, 0.55f, 0.05f, 1}, engine::TextAnchor::MiddleLeft);
+  label(o, "CreditLabel", "Credits", 26, kCentre, {-70, -48}, {200, 40}, kInk, engine::TextAnchor::MiddleRight);
   auto* again = button(c, "Restart", "PLAY AGAIN", kCentre, {-140, 20}, {260, 80}, kStart, 32);
   again->onClick.bind(manager, &PWLTGameSpaceRacerManager::OnReStartGamePressed);
   auto* more = button(c, "ContinueButton", "1x Continue", kCentre, {140, 20}, {260, 80}, kStore, 30);
@@ -181,12 +195,18 @@ void buildHud(Object* canvas, PWLTGameSpaceRacerManager* manager) {
   boat::box(pause, "BarR", kCentre, {12, 0}, {14, 40}, Color::white())->getComponent<engine::Image>()->raycastTarget = false;
 }
 
-void buildPopup(Object* canvas) {
+void buildPopup(Object* canvas, PWLTPlayerControl* boatControl) {
   Object* popup = boat::box(canvas, "InfoPopup", {0.5f, 0.0f}, {0, 150}, {520, 80}, {1.0f, 0.97f, 0.85f, 0.92f});
   popup->getComponent<engine::Image>()->raycastTarget = false;
   popup->addComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-  popup->addComponent<PWLTInfoPopup>();
+  auto* info = popup->addComponent<PWLTInfoPopup>();
   label(popup, "Message", "", 34, kCentre, {0, -8}, {500, 50}, kInk);
+  Object* icon = boat::box(popup, "Icon", {0.0f, 0.5f}, {42, -4}, {60, 60}, Color::white());
+  icon->getComponent<engine::Image>()->raycastTarget = false;
+  icon->setActive(false);
+  info->popuppic = icon;
+  info->sprites = boat::popupIcons();
+  info->playercontrol = boatControl;
   Object* countdown = boat::box(popup, "Countdown", {0.5f, 1.0f}, {0, -12}, {440, 10}, {0.8f, 0.8f, 0.8f, 1});
   countdown->addComponent<engine::CanvasGroup>();
   Object* bar = boat::box(countdown, "Progress", {0.0f, 0.5f}, {220, 0}, {440, 10}, {0.2f, 0.72f, 0.3f, 1});
@@ -214,7 +234,7 @@ void buildBrontilwade() {
   auto* leave = Object::create("SceneLoader")->addComponent<LoadScene>();
 
   Object* track = Object::create("Track");
-  track->addComponent<PWLTLevelXManager>();
+  boat::buildTrack(track->addComponent<PWLTLevelXManager>());
 
   auto& look = engine::RenderSettings::get();
   look.skyTopColor = {0.3f, 0.6f, 0.95f, 1};
@@ -239,14 +259,15 @@ void buildBrontilwade() {
   sun->addComponent<engine::Light>();
   sun->setEulerAngles({45.0f, -35.0f, 0.0f});
 
-  boat::buildSea();
+  boat::buildWorld();
 
   Object* ship = Object::create("Boat");
   auto* control = ship->addComponent<PWLTPlayerControl>();
   control->defaultShipPrefab = boat::classicBoat();
   control->rotateroot = true;
   control->tiltAngle = 12.0f;
-  boat::buildCat(ship);
+  boat::buildRider(ship);
+  boat::fitBoat(control);
 
   Object::create("EventSystem")->addComponent<engine::EventSystem>();
   Object* canvas = Object::create("Canvas");
@@ -258,7 +279,7 @@ void buildBrontilwade() {
   auto* menus = canvas->addComponent<PWLTMenuSystem>();
 
   buildHud(canvas, manager);
-  buildPopup(canvas);
+  buildPopup(canvas, control);
   buildMainMenu(canvas, manager, leave);
   buildPauseMenu(canvas, manager);
   buildRestartMenu(canvas, manager, menus);

@@ -285,7 +285,10 @@ void Animator::take(const Resolved& r) {
 }
 
 void Animator::update() {
-  if (!controller_ || current_.state < 0) return;
+  if (!controller_ || current_.state < 0) {
+    ikPass();
+    return;
+  }
   const double dt = double(Time::deltaTime()) * speed_;
   const std::uint64_t generation = generation_;
 
@@ -307,6 +310,8 @@ void Animator::update() {
 
   // 3. events; a handler may change state (play) or end this animator or its object
   Handle<Component> self(this);
+  ikPass();
+  if (!self || !object()->activeInHierarchy()) return;
   if (!fireEvents(current_, wc, generation) || !self || generation_ != generation) return;
   if (inTransition_ && (!fireEvents(next_, wn, generation) || !self || generation_ != generation)) return;
   if (!object()->activeInHierarchy()) return;
@@ -322,6 +327,79 @@ void Animator::update() {
     return;
   }
   evaluateTransitions(wc);
+}
+
+// ---- inverse kinematics ----
+
+namespace {
+
+float angleBetween(const Vec3& u, const Vec3& v) {
+  const float lu = glm::length(u), lv = glm::length(v);
+  if (lu < 1e-6f || lv < 1e-6f) return 0.0f;
+  return std::acos(std::clamp(glm::dot(u, v) / (lu * lv), -1.0f, 1.0f));
+}
+
+// Turns `bone` (and so everything below it) about its own position by a world rotation.
+void turn(Object& bone, const Quat& worldDelta) { bone.setRotation(glm::normalize(worldDelta * bone.rotation())); }
+
+// Bends upper-middle-end towards `target` within the plane the limb lies in now.
+void solveTwoBone(Object& upper, Object& middle, Object& end, const Vec3& target) {
+  const Vec3 a = upper.position(), b = middle.position(), c = end.position();
+  const float lab = glm::length(b - a), lcb = glm::length(c - b);
+  if (lab < 1e-6f || lcb < 1e-6f) return;
+  const float lat = std::clamp(glm::length(target - a), 1e-4f, (lab + lcb) * 0.9999f);
+  // Angles at the upper bone (between the limb's reach and its first bone) and at the middle
+  // joint, now and as the target needs them.
+  const float atA0 = angleBetween(c - a, b - a), atB0 = angleBetween(a - b, c - b);
+  const float atA1 = std::acos(std::clamp((lcb * lcb - lab * lab - lat * lat) / (-2.0f * lab * lat), -1.0f, 1.0f));
+  const float atB1 = std::acos(std::clamp((lat * lat - lab * lab - lcb * lcb) / (-2.0f * lab * lcb), -1.0f, 1.0f));
+  Vec3 axis = glm::cross(c - a, b - a);
+  if (glm::length(axis) < 1e-6f) {
+    // A straight limb has no plane of its own: bend it in the plane of the target.
+    axis = glm::cross(c - a, target - a);
+    if (glm::length(axis) < 1e-6f) axis = glm::cross(c - a, Vec3(0, 0, 1));
+    if (glm::length(axis) < 1e-6f) axis = glm::cross(c - a, Vec3(1, 0, 0));
+  }
+  axis = glm::normalize(axis);
+  turn(upper, glm::angleAxis(atA1 - atA0, axis));
+  turn(middle, glm::angleAxis(atB1 - atB0, axis));
+  // Then swing the bent limb about the upper bone so that its end points at the target.
+  const Vec3 reach = end.position() - a, wanted = target - a;
+  const Vec3 swingAxis = glm::cross(reach, wanted);
+  if (glm::length(swingAxis) > 1e-6f) turn(upper, glm::angleAxis(angleBetween(reach, wanted), glm::normalize(swingAxis)));
+}
+
+}  // namespace
+
+void Animator::setIKRig(IKRig rig) {
+  rig_ = std::move(rig);
+  hasRig_ = true;
+}
+
+void Animator::ikPass() {
+  if (!hasRig_) return;
+  Handle<Component> self(this);
+  obj().sendMessage("OnAnimatorIK");
+  if (!self || !object()->activeInHierarchy()) return;
+  auto bone = [this](const std::string& path) { return path.empty() ? nullptr : obj().findChild(path); };
+  for (int g = 0; g < 4; ++g) {
+    const Goal& goal = goal_[g];
+    const IKRig::Limb& limb = rig_.limbs[g];
+    Object* upper = bone(limb.upper);
+    Object* middle = bone(limb.middle);
+    Object* end = bone(limb.end);
+    if (!upper || !middle || !end) continue;
+    const float w = std::clamp(goal.positionWeight, 0.0f, 1.0f);
+    if (w > 0.0f) solveTwoBone(*upper, *middle, *end, glm::mix(end->position(), goal.position, w));
+    const float r = std::clamp(goal.rotationWeight, 0.0f, 1.0f);
+    if (r > 0.0f) end->setRotation(glm::slerp(end->rotation(), goal.rotation, r));
+  }
+  const float lw = std::clamp(lookAtWeight_, 0.0f, 1.0f);
+  if (Object* head = bone(rig_.head); head && lw > 0.0f) {
+    const Vec3 facing = head->forward(), wanted = lookAt_ - head->position();
+    const Vec3 axis = glm::cross(facing, wanted);
+    if (glm::length(axis) > 1e-6f) turn(*head, glm::angleAxis(angleBetween(facing, wanted) * lw, glm::normalize(axis)));
+  }
 }
 
 }  // namespace engine

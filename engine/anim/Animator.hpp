@@ -16,6 +16,15 @@
 // Parameters set before the animator's per-frame call count in that frame. A disabled
 // animator stands still and keeps its state; rebind() starts it over.
 //
+// Inverse kinematics: with a rig named (setIKRig: the head and each limb's three bones, paths
+// below the animator's object), every per-frame call ends with an IK pass after the pose, also
+// without a controller: the object gets the message "OnAnimatorIK", whose handlers set goal
+// positions, rotations and weights and a look-at; then each limb with a position weight is bent
+// in its current plane by a two-bone solver towards its goal (weight 0 keeps the pose; a goal
+// out of reach stretches the limb straight towards it), its end bone turns towards the goal's
+// rotation by the rotation weight, and the head turns to face the look-at position by the look-at
+// weight. Goals and weights stay as set until changed.
+//
 // Only one layer (0) exists. Unknown parameters and states are logged once per name and read
 // as their defaults (false, 0).
 #include <cstdint>
@@ -27,6 +36,7 @@
 
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
 
 namespace engine {
 
@@ -40,8 +50,33 @@ struct AnimatorStateInfo {
   bool isName(std::string_view state) const { return !name.empty() && name == state; }
 };
 
+enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
+
+// Bone paths below the animator's object; an empty or missing path leaves that part alone.
+struct IKRig {
+  struct Limb {
+    std::string upper, middle, end;  // e.g. shoulder, elbow, hand
+  };
+  std::string head;
+  Limb limbs[4];  // by AvatarIKGoal
+};
+
 class Animator : public Component {
  public:
+  // ---- inverse kinematics ----
+  void setIKRig(IKRig rig);
+  bool hasIKRig() const { return hasRig_; }
+  void setIKPosition(AvatarIKGoal goal, const Vec3& position) { goal_[int(goal)].position = position; }
+  void setIKRotation(AvatarIKGoal goal, const Quat& rotation) { goal_[int(goal)].rotation = rotation; }
+  void setIKPositionWeight(AvatarIKGoal goal, float weight) { goal_[int(goal)].positionWeight = weight; }
+  void setIKRotationWeight(AvatarIKGoal goal, float weight) { goal_[int(goal)].rotationWeight = weight; }
+  Vec3 getIKPosition(AvatarIKGoal goal) const { return goal_[int(goal)].position; }
+  float getIKPositionWeight(AvatarIKGoal goal) const { return goal_[int(goal)].positionWeight; }
+  float getIKRotationWeight(AvatarIKGoal goal) const { return goal_[int(goal)].rotationWeight; }
+  void setLookAtPosition(const Vec3& position) { lookAt_ = position; }
+  void setLookAtWeight(float weight) { lookAtWeight_ = weight; }
+  float getLookAtWeight() const { return lookAtWeight_; }
+
   // Takes the controller, sets every parameter to its default and enters the default state.
   void setController(std::shared_ptr<const AnimatorController> controller);
   const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
@@ -112,6 +147,19 @@ class Animator : public Component {
   void evaluateTransitions(const Window& w);
   void take(const Resolved& r);
   void enter(Playback& p, int state, double time);
+  void ikPass();
+
+  struct Goal {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    float positionWeight = 0.0f;
+    float rotationWeight = 0.0f;
+  };
+  bool hasRig_ = false;
+  IKRig rig_;
+  Goal goal_[4];
+  Vec3 lookAt_{0};
+  float lookAtWeight_ = 0.0f;
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<Value> values_;

@@ -42,6 +42,11 @@ bool Pools::isSpawned(std::string_view pool, const Object* instance) const {
   return p && p->isSpawned(instance);
 }
 
+std::uint64_t Pools::spawnSerial(std::string_view pool, const Object* instance) const {
+  const SpawnPool* p = findPool(pool);
+  return p ? p->spawnSerial(instance) : 0;
+}
+
 void Pools::prefill(std::string_view pool, const Template& tpl, int count) { this->pool(pool).prefill(tpl, count); }
 
 }  // namespace engine

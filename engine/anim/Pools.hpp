@@ -40,6 +40,8 @@ class Pools final : public Service {
   // False for an unknown pool.
   bool isSpawned(std::string_view pool, const Object* instance) const;
   void prefill(std::string_view pool, const Template& tpl, int count);
+  // 0 for an unknown pool.
+  std::uint64_t spawnSerial(std::string_view pool, const Object* instance) const;
 
  private:
   std::unordered_map<std::string, std::unique_ptr<SpawnPool>> pools_;

@@ -104,6 +104,11 @@ bool SpawnPool::isSpawned(const Object* instance) const {
   return it != spawned_.end() && it->second.object.get() == instance;
 }
 
+std::uint64_t SpawnPool::spawnSerial(const Object* instance) const {
+  if (!isSpawned(instance)) return 0;
+  return spawned_.find(instance)->second.order + 1;
+}
+
 void SpawnPool::prefill(const Template& tpl, int count) {
   forgetDead();
   int have = int(freeList(tpl.name).size());

@@ -11,6 +11,7 @@
 // - Instances destroyed by anyone else, or with their scene, are simply forgotten; when the
 //   root itself went with a scene load, the next use makes a new one.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,6 +41,9 @@ class SpawnPool {
   void despawnAll();
   // True while `instance` is alive and spawned from this pool (false once despawned).
   bool isSpawned(const Object* instance) const;
+  // A number new at every spawn of `instance` (never 0), 0 while it is not spawned: tells one
+  // spawn of a reused copy from the next.
+  std::uint64_t spawnSerial(const Object* instance) const;
 
   // Makes free copies of `tpl` until it has at least `count` instances, spawned or free.
   void prefill(const Template& tpl, int count);

@@ -733,7 +733,9 @@ void GlRenderer::renderCamera(const Camera& camera, unsigned target, int x, int 
         const int blend = sh.additive() ? 2 : (blended ? 1 : 0);
         glUniform1i(P.m.blend, blend);
         setBlend(blend == 2);
-        glBindTexture(GL_TEXTURE_2D, textureFor(m.mainTexture.get()));
+        // An additive surface may carry a projected light pattern instead (caustics and the like).
+        const Texture* shadow = sh.additive() ? m.getTexture("_ShadowTex").get() : nullptr;
+        glBindTexture(GL_TEXTURE_2D, textureFor(shadow ? shadow : m.mainTexture.get()));
       }
       const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
       glUniformMatrix4fv(P.m.model, 1, GL_FALSE, &it.model[0][0]);

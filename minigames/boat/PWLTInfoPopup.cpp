@@ -1,10 +1,12 @@
 #include "minigames/boat/PWLTInfoPopup.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "minigames/boat/PWLTPlayerControl.hpp"
 
 void PWLTInfoPopup::start() {
   canvasGroup = getComponent<engine::CanvasGroup>();
@@ -45,6 +47,8 @@ void PWLTInfoPopup::ShowCountdown(const std::string& message, float duration, fl
 void PWLTInfoPopup::show(float duration, float fadeTime, int id) {
   if (engine::Object* pic = popuppic.get()) {
     auto* image = pic->getComponent<engine::Image>();
+    if (id >= 1 && size_t(id) >= sprites.size())
+      engine::logWarning("Popup has no icon " + std::to_string(id) + "; message shown without one");
     if (id < 1 || size_t(id) >= sprites.size()) {
       pic->setActive(false);
       if (image) image->sprite = {};
@@ -53,6 +57,8 @@ void PWLTInfoPopup::show(float duration, float fadeTime, int id) {
       if (image) image->sprite = sprites[size_t(id)];
     }
   }
+  if (id >= 1 && size_t(id) < sprites.size())
+    if (PWLTPlayerControl* boat = playercontrol.get()) boat->MakePickupSpin();
   if (isShowing) {
     alphaTween.remove();
     positionTween.remove();

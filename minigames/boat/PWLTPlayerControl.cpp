@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animation.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/platform/Device.hpp"
+#include "engine/platform/Random.hpp"
 #include "engine/render/Screen.hpp"
 #include "minigames/boat/PWLTGameSpaceRacerManager.hpp"
+#include "minigames/boat/PWLTPowerupCollectable.hpp"
+#include "minigames/boat/PWLTRider.hpp"
 #include "minigames/boat/PWLTSoundManager.hpp"
 
 namespace {
@@ -62,10 +68,46 @@ void PWLTPlayerControl::update() {
     const engine::Vec3 angles = obj().eulerAngles();
     obj().setEulerAngles({angles.x, angles.y, tilt});
   }
+  CheckCollision(dt);
+}
+
+void PWLTPlayerControl::CheckCollision(float dt) {
+  const float v = crashed ? 0.0f : speed * speedMultiplier;
+  const engine::Vec3 forward{0.0f, 0.0f, 1.0f};
+  const engine::Vec3 origin = obj().position() - forward * collisionRadius;
+  engine::RaycastHit hit;
+  if (!engine::Physics::sphereCast(origin, collisionRadius, forward, &hit, v * 1.25f * dt + 2.0f * collisionRadius))
+    return;
+  engine::Object* other = hit.object();
+  if (!other) return;
+  if (other->layer() == powerupLayer) {
+    if (auto* pickup = other->getComponent<PWLTPowerupCollectable>()) pickup->OnCollected();
+    return;
+  }
+  Crash();
+}
+
+void PWLTPlayerControl::MakePickupSpin() {
+  if (PickupFX) engine::instantiate(PickupFX, obj().position(), obj().rotation());
+  engine::Animation* player = anim.get();
+  if (!player || animiation.empty()) {
+    engine::logWarning("Boat " + obj().name() + " has no pick-up spin to play");
+    return;
+  }
+  auto& random = engine::App::current().service<engine::RandomService>().random();
+  const std::string& clip = animiation[size_t(random.range(0, int(animiation.size())))];
+  player->rewind(clip);
+  player->play(clip);
 }
 
 void PWLTPlayerControl::Crash() {
   if (isInvincible) return;
+  if (collisionParticles) {
+    if (engine::Object* puff = engine::instantiate(collisionParticles, obj().position())) {
+      if (auto* poof = puff->getComponent<PoofTextureSwitch>()) poof->SetTexture(currtenttype);
+      engine::destroy(puff, 2.0);
+    }
+  }
   PWLTSoundManager::PlaySfx("Explosion");
   if (continueamount >= 1) {
     steer = 0.0f;

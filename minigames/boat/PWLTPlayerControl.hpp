@@ -4,9 +4,11 @@
 // model is a copy of a template (the default ship or the active ship skin).
 //
 //   awake()   remembers its starting speed, takes the default model and resets
-//   update()  the engine's per-frame call: steering and tilt (game time)
-// Crash() is what a hit on an obstacle does: a continue left stops the boat and offers the
-// continue, else the game is over.
+//   update()  the engine's per-frame call: steering, tilt and the collision cast (game time)
+// The cast sweeps a sphere from one radius behind the boat forward over the distance the track
+// moves this frame (with a margin); only the nearest hit counts. A pick-up (layer "QZObject1")
+// is collected, anything else is a crash: a continue left stops the boat and offers the
+// continue, else the game is over. A crash leaves a puff that goes after 2 s.
 #include <string>
 #include <vector>
 
@@ -66,6 +68,9 @@ class PWLTPlayerControl : public engine::Component {
   void SetShipModel(const engine::Template& model);
   float GetSteerInput() const;
   void Crash();
+  void CheckCollision(float dt);
+  // The pick-up effect at the boat and one spin clip drawn from `animiation`.
+  void MakePickupSpin();
 
  private:
   engine::Routine clearInvincibility();

@@ -1,6 +1,6 @@
 #pragma once
 // What the boat scene is made of: its generated sounds, the ship models (the classic boat, a
-// duck boat and a tug), the cat that rides them, and the sunny sea with what floats on it.
+// duck boat and a tug).
 #include <memory>
 #include <vector>
 
@@ -21,10 +21,5 @@ std::vector<std::string> gameTunes();
 engine::Template classicBoat();
 engine::Template duckBoat();
 engine::Template tugBoat();
-
-// The orange cat at the wheel, under `boat`.
-void buildCat(engine::Object* boat);
-// Water to the horizon, islands, buoys and gulls' perches that drift by with the track.
-void buildSea();
 
 }  // namespace scenes::boat

@@ -48,6 +48,7 @@ class BannerFixture : public WebFixture {
     makeApp(s);
     engine::installUiServices(app->app());
     engine::Screen::setResolution(1080, 1920);
+    engine::Screen::get().setDpi(420);
     engine::UrlOpener::global().clearRequests();
     auto& scenes = app->scenes();
     scenes.registerScene("PrePostAd", 0, [] {});

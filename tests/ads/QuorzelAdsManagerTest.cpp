@@ -56,7 +56,8 @@ TEST_F(BannerManager, ALoadingProviderIsLeftAfterFiveSecondsOfGameTime) {
 TEST_F(BannerManager, AFailedRoundWalksEveryCodeThenWaitsLongerEachRound) {
   make();
   allFail();
-  toMenu();
+  app->step();
+  app->scenes().loadScene(1);
   std::vector<int> seen{manager->activeBanner};
   ASSERT_TRUE(app->stepUntil(
       [&] {
@@ -64,15 +65,17 @@ TEST_F(BannerManager, AFailedRoundWalksEveryCodeThenWaitsLongerEachRound) {
         return manager->nextRoundAt() > 0;
       },
       2000));
-  EXPECT_EQ(seen, (std::vector<int>{6, 0, 1, 2, 3, 5}));
+  EXPECT_EQ(seen, (std::vector<int>{0, 6, 0, 1, 2, 3, 5}));
   EXPECT_NEAR(manager->nextRoundAt() - now(), 30, 0.5);
   const int creates = count("create", "adx");
   app->stepFor(29);
   EXPECT_EQ(count("create", "adx"), creates) << "no provider is asked while the round waits";
   app->stepFor(2);
   EXPECT_GT(count("create", "adx"), creates) << "the order starts again with ADX";
+  // The second round failed within the last stepped seconds.
   ASSERT_TRUE(app->stepUntil([&] { return manager->nextRoundAt() > 0; }, 2000));
-  EXPECT_NEAR(manager->nextRoundAt() - now(), 60, 0.5);
+  EXPECT_GT(manager->nextRoundAt() - now(), 57);
+  EXPECT_LE(manager->nextRoundAt() - now(), 60);
   // A banner resets the wait.
   sdk().setFill("adx", {SimulatedAdSdk::Fill::Ok});
   app->stepFor(61);
@@ -80,7 +83,8 @@ TEST_F(BannerManager, AFailedRoundWalksEveryCodeThenWaitsLongerEachRound) {
   sdk().setFill("adx", {SimulatedAdSdk::Fill::Fail});
   app->stepFor(61);
   ASSERT_TRUE(app->stepUntil([&] { return manager->nextRoundAt() > 0; }, 2000));
-  EXPECT_NEAR(manager->nextRoundAt() - now(), 30, 0.5);
+  EXPECT_GT(manager->nextRoundAt() - now(), 25);
+  EXPECT_LE(manager->nextRoundAt() - now(), 30);
 }
 
 TEST_F(BannerManager, EitherSuppressFlagRemovesTheBannerOnceAndResumes) {

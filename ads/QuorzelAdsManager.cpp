@@ -232,7 +232,7 @@ void QuorzelAdsManager::endOfRound() {
     return;
   }
   nextRoundAt_ = realNow() + roundWait_;
-  debugger("No banner in this round - next round in " + std::to_string(int(roundWait_)) + " s");
+  if (debug) debugger("No banner in this round - next round in " + std::to_string(int(roundWait_)) + " s");
   roundWait_ = std::min(roundWait_ * 2, kLongestRoundWait);
 }
 
@@ -279,7 +279,7 @@ void QuorzelAdsManager::update() {
       showHouseAdBanner = false;
       giveTheAdSomeTime = 0;
       if (now > waitTimeToChangeAd) {
-        debugger("Update - Show FIRST banner - Time: " + std::to_string(now));
+        if (debug) debugger("Update - Show FIRST banner - Time: " + std::to_string(now));
         waitTimeToChangeAd = now + secondsToWaitCheck;
         GetMyAdsPriorityList();
       }

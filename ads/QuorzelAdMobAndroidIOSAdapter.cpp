@@ -11,7 +11,8 @@ namespace {
 void fill(std::string& unit, const std::string& fallback, const char* store) {
   if (!unit.empty()) return;
   unit = fallback;
-  engine::logLine(engine::LogLevel::Warning,
+  if (engine::app().service<engine::Device>().platform() == engine::PlatformKind::WindowsEditor)
+    engine::logLine(engine::LogLevel::Warning,
                   std::string("NO PUBLISHER ID FOR ADMOB BANNER ") + store + " FOUND!!!! - Setting id to standard id.");
 }
 

@@ -10,7 +10,8 @@ void QuorzelAdxAdapter::awake() {
   engine::App& app = engine::app();
   if (adxPublisherId.empty()) {
     adxPublisherId = app.setting("ads.adx.bannerUnit", "/quorzel/adx-banner-android");
-    engine::logLine(engine::LogLevel::Warning, "NO PUBLISHER ID FOR ADX BANNER FOUND!!!! - Setting id to standard id.");
+    if (engine::app().service<engine::Device>().platform() == engine::PlatformKind::WindowsEditor)
+      engine::logLine(engine::LogLevel::Warning, "NO PUBLISHER ID FOR ADX BANNER FOUND!!!! - Setting id to standard id.");
   }
   if (adxPublisherIdIOS.empty()) adxPublisherIdIOS = app.setting("ads.adx.bannerUnitIOS", "/quorzel/adx-banner-ios");
   if (app.service<engine::Device>().platform() == engine::PlatformKind::IPhone) adxPublisherId = adxPublisherIdIOS;
@@ -32,6 +33,7 @@ adsdk::AdRequest QuorzelAdxAdapter::makeRequest() {
 }
 
 void QuorzelAdxAdapter::RefreshAd() {
+  removed_ = false;
   error = false;
   if (bannerView) {
     adOK = true;

@@ -72,6 +72,7 @@ void QuorzelNetworkBanner::loadRequest() {
 }
 
 void QuorzelNetworkBanner::createBanner() {
+  removed_ = false;
   _bannerCreated = true;
   adLoaded = false;
   if (!onPhone()) {
@@ -86,7 +87,7 @@ void QuorzelNetworkBanner::createBanner() {
   ev.loaded = [this, serial] {
     if (serial != viewSerial_) return;
     error = false;
-    adOK = true;
+    adOK = !removed_;  // a load that lands after RemoveAd leaves the hidden banner down
     adLoaded = true;
     if (engine::Object* parent = obj().parent())
       if (auto* manager = parent->getComponent<QuorzelAdsManager>()) manager->ShouldIBeActive(network_);
@@ -112,6 +113,7 @@ void QuorzelNetworkBanner::createBanner() {
 }
 
 void QuorzelNetworkBanner::ShowAd() {
+  removed_ = false;
   myOrientation = orientationWord();
   error = false;
   if (_bannerCreated && bannerView) {
@@ -132,6 +134,7 @@ void QuorzelNetworkBanner::ShowAd() {
 
 void QuorzelNetworkBanner::RemoveAd() {
   debug("removing banner");
+  removed_ = true;
   error = false;
   if (_bannerCreated && bannerView) bannerView->hide();
   adOK = false;
@@ -140,6 +143,7 @@ void QuorzelNetworkBanner::RemoveAd() {
 }
 
 void QuorzelNetworkBanner::RefreshAd() {
+  removed_ = false;
   error = false;
   if (bannerView) {
     adOK = true;

@@ -6,6 +6,7 @@
 // Only the current view is listened to: a rebuild destroys the old view and drops its
 // handlers first, and an event of a view that is no longer current changes nothing. The view
 // goes with the component (the manager's object removed on a consent withdrawal) and at quit.
+// A load that lands after RemoveAd leaves the banner down.
 //
 //   onEnable()/onDisable()  the scene-loaded subscription (levelWasLoaded)
 //   onGUI()                 the network mark while a loaded banner is up (depth -99999999)
@@ -61,6 +62,7 @@ class QuorzelNetworkBanner : public engine::Component {
   virtual bool debugOn() const = 0;
   void debug(const std::string& line) const;
   void loadRequest();
+  bool removed_ = false;  // RemoveAd since the last show or creation
 
  private:
   void recreate();

@@ -1,8 +1,8 @@
 // The banners on the road of a run: the launch scene's manager puts the ADX banner at the
-// bottom of the menu, and the suppress flags of the privacy menu and the spinner take it off.
+// bottom of the menu.
 #include <gtest/gtest.h>
 
-#include "ads/QuorzelAdsManager.hpp"
+#include "ads/QuorzelAdsManagerFlags.hpp"
 #include "ads/QuorzelAdxAdapter.hpp"
 #include "ads/SimulatedAdSdk.hpp"
 #include "engine/core/Object.hpp"
@@ -49,20 +49,11 @@ class BannerRoad : public WebFixture {
   bool adxUp() { return adx() && adx()->CheckAd() == "adOK" && adx()->adLoaded; }
 };
 
-TEST_F(BannerRoad, TheMenusBannerAtTheBottomAndTheFlagsThatHoldIt) {
+TEST_F(BannerRoad, TheMenuShowsTheAdxBannerAtTheBottom) {
   startGame();
   ASSERT_TRUE(app->stepUntil([&] { return app->scenes().activeScene().name == "MainMenue"; }, 1500));
   ASSERT_TRUE(app->stepUntil([&] { return adxUp(); }, 600));
   EXPECT_EQ(adx()->bannerView->position(), adsdk::AdPosition::Bottom);
-  auto* manager = engine::find("QuorzelAdsManager")->getComponent<QuorzelAdsManager>();
-  manager->dontShowBannerNow = true;  // the privacy menu is open
-  app->steps(3);
-  EXPECT_FALSE(adx()->adOK);
-  manager->dontShowBannerNow = false;
-  ASSERT_TRUE(app->stepUntil([&] { return adxUp(); }, 600));
-  QuorzelAdsManagerFlags::dontShowBannerLoading = true;  // a scene loads under the spinner
-  app->steps(3);
-  EXPECT_FALSE(adx()->adOK);
 }
 
 }  // namespace

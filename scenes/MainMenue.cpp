@@ -5,6 +5,7 @@
 // opens the privacy menu.
 #include <cmath>
 
+#include "ads/QuorzelBannerController.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
@@ -39,6 +40,9 @@ void paint(engine::Object* o, engine::Color c) {
 
 void buildMainMenue() {
   engine::Object::create("MainMenue placeholder");
+
+  // The menu's banner goes to the bottom of the screen.
+  engine::Object::create("Banner Controller")->addComponent<QuorzelBannerController>();
 
   engine::Object* optimizer = engine::Object::create(std::string(OptimizeScreen::kObjectName));
   optimizer->addComponent<OptimizeScreen>();

@@ -6,7 +6,8 @@
 // turning spinner, a soft round backdrop and the exit button), painted here in code and shared
 // by everything that shows them.
 //
-// The scene also carries the full-screen ad service "QuorzelVideoAds" (addVideoAds).
+// The scene also carries the full-screen ad service "QuorzelVideoAds" (addVideoAds) and the
+// banner manager "QuorzelAdsManager" with its five providers (addBannerManager).
 //
 // The birth-year gate and the consent screen are on canvases of their own (PrivacyScreens).
 #include <algorithm>
@@ -17,6 +18,12 @@
 
 #include "ads/AdPlayer.hpp"
 #include "ads/AdxCodeChanger.hpp"
+#include "ads/QuorzelAdMobAndroidIOSAdapter.hpp"
+#include "ads/QuorzelAdsManager.hpp"
+#include "ads/QuorzelAdxAdapter.hpp"
+#include "ads/QuorzelBanner.hpp"
+#include "ads/QuorzelHouseAd.hpp"
+#include "ads/QuorzelWindowsPhoneAdapter.hpp"
 #include "ads/quorzelInterstitial.hpp"
 #include "ads/quorzelNoConnection.hpp"
 #include "engine/core/Object.hpp"
@@ -225,6 +232,46 @@ void addVideoAds() {
   wait->timerSeconds = 15;
 }
 
+// A 320 x 50 house banner for one of the maker's apps: a coloured strip, a round app icon and
+// a play button, painted in code.
+std::shared_ptr<engine::Texture> houseBanner(const char* name, Rgba strip, Rgba icon) {
+  Canvas c(320, 50, strip);
+  c.roundRect(4, 4, 46, 46, 8, {1, 1, 1, 1});
+  c.disc(25, 25, 16, icon);
+  c.roundRect(60, 14, 220, 22, 4, {1, 1, 1, 0.9f});
+  c.roundRect(60, 28, 180, 36, 4, {1, 1, 1, 0.6f});
+  c.roundRect(250, 10, 312, 40, 10, {1, 1, 1, 1});
+  c.triangle(273, 16, 273, 34, 290, 25, icon);
+  return c.texture(name);
+}
+
+// "QuorzelAdsManager": the banner manager and its providers. Like the ad service, its first
+// copy stays across scene loads and the copy of a later launch removes itself.
+void addBannerManager() {
+  static const std::vector<std::shared_ptr<engine::Texture>> pictures = {
+      houseBanner("house banner kart", {0.95f, 0.45f, 0.20f, 1}, {0.20f, 0.35f, 0.85f, 1}),
+      houseBanner("house banner puzzle", {0.30f, 0.70f, 0.40f, 1}, {0.95f, 0.75f, 0.15f, 1}),
+      houseBanner("house banner farm", {0.45f, 0.35f, 0.80f, 1}, {0.90f, 0.30f, 0.45f, 1})};
+  engine::Object* root = engine::Object::create(std::string(QuorzelAdsManager::kObjectName));
+  // The providers first, so the manager finds them when it wakes.
+  root->setActive(false);
+  engine::Object::create("WindowsBanner", root)->addComponent<QuorzelWindowsPhoneAdapter>();
+  auto* server = engine::Object::create("QuorzelBanner", root)->addComponent<QuorzelBanner>();
+  server->MiddleBottom = true;
+  auto* house = engine::Object::create("QuorzelHouseMultiAd", root)->addComponent<QuorzelHouseAd>();
+  house->bannerAndroid = pictures;
+  house->bannerAndroidLink = {"com.quorzel.kartparty", "com.quorzel.puzzlepaws", "com.quorzel.tinyfarm"};
+  engine::Object::create("AdMobBanner Android IOS", root)->addComponent<QuorzelAdMobAndroidIOSAdapter>();
+  engine::Object::create("AdxBanner", root)->addComponent<QuorzelAdxAdapter>();
+  auto* manager = root->addComponent<QuorzelAdsManager>();
+  if (manager) {
+    manager->priorityAdsProviderCodeArray = std::vector<int>(7, 0);
+    manager->dontShowBannerOnLevel = {0};
+    manager->secondsToWaitCheck = 60;
+  }
+  root->setActive(true);
+}
+
 }  // namespace
 
 void buildPrePostAd() {
@@ -314,6 +361,7 @@ void buildPrePostAd() {
   buildAgeGate(*launch);
 
   addVideoAds();
+  addBannerManager();
 }
 
 }  // namespace scenes

@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/Picture.hpp"
 #include "tests/support/LoopbackServer.hpp"
 
 using engine::testing::LoopbackReply;
@@ -58,6 +59,19 @@ int main(int argc, char** argv) {
     server.script("/it/" + name, LoopbackReply::bytes(fileBytes(resources / "_QuorzelBasic/it" / name), "image/jpeg"));
   server.script("/android/ad/interstitial/interstitial_redirect_orvel.pl",
                 LoopbackReply::text("market://details?id=com.quorzel.whiskerdash"));
+
+  // The server banner: a 320 x 50 strip of ours, and the page its tap opens.
+  std::vector<std::uint8_t> strip(320 * 50 * 4);
+  for (size_t i = 0; i < strip.size(); i += 4) {
+    const size_t x = (i / 4) % 320;
+    strip[i] = std::uint8_t(40 + x / 2);
+    strip[i + 1] = 150;
+    strip[i + 2] = 220;
+    strip[i + 3] = 255;
+  }
+  server.script("/android/ad/houseads/houseads.pl", LoopbackReply::address(base + "/banner/whiskerdash_banner.png"));
+  server.script("/banner/whiskerdash_banner.png", LoopbackReply::bytes(engine::encodePng(320, 50, strip, true), "image/png"));
+  server.script("/android/ad/appspot/redirect.pl", LoopbackReply::text("market://details/?id=com.quorzel.whiskerdash"));
 
   std::signal(SIGINT, [](int) { running = false; });
   std::signal(SIGTERM, [](int) { running = false; });

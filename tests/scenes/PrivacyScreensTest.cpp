@@ -374,6 +374,8 @@ TEST_F(PrivacyMenu, WithdrawingDeletesTheKeysAndStartsTheLaunchOverWithTheGate) 
   GlobalVariables* before = GlobalVariables::find();
   engine::Object* adsBefore = engine::find("QuorzelVideoAds");
   const int adsBeforeId = adsBefore ? adsBefore->instanceId() : 0;
+  engine::Object* bannersBefore = engine::find("QuorzelAdsManager");
+  const int bannersBeforeId = bannersBefore ? bannersBefore->instanceId() : 0;
   settings()->activateSettings();
   settings()->activateWithdrawPanel();
   settings()->OnClick();
@@ -381,7 +383,11 @@ TEST_F(PrivacyMenu, WithdrawingDeletesTheKeysAndStartsTheLaunchOverWithTheGate) 
     EXPECT_FALSE(prefs().hasKey(key)) << key;
   app->steps(3);
   EXPECT_EQ(app->scenes().activeScene().name, "PrePostAd");
-  EXPECT_EQ(engine::find("QuorzelAdsManager"), nullptr);
+  // The launch scene makes its banner manager and its ad service afresh; the old ones went
+  // with the reload.
+  engine::Object* bannersAfter = engine::find("QuorzelAdsManager");
+  ASSERT_NE(bannersAfter, nullptr);
+  EXPECT_NE(bannersAfter->instanceId(), bannersBeforeId) << "a fresh banner manager";
   // The launch scene makes its ad service afresh; the old one went with the reload.
   engine::Object* adsAfter = engine::find("QuorzelVideoAds");
   ASSERT_NE(adsAfter, nullptr);

@@ -30,7 +30,7 @@ struct Input {
   float dpi = 0;  // 0 counts as 300
   float pictureWidth = 0, pictureHeight = 0;
   float bannerWidth = 320, bannerHeight = 50;
-  Margins margins;
+  Margins margins{};
   bool unscaled = false;  // the fit proportion as it is (a phone simulated in the editor)
 };
 

@@ -14,6 +14,9 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/testing/HeadlessApp.hpp"
 #include "engine/ui/UiServices.hpp"
+#include "menus/GiftManager.hpp"
+#include "menus/UIGameOverWin.hpp"
+#include "menus/WheelGIfts.hpp"
 #include "runner/GUIScript.hpp"
 #include "runner/LevelManager.hpp"
 #include "runner/MyCharacter.hpp"
@@ -58,9 +61,9 @@ TEST(GameScene, BuildsWithTheObjectsTheRunFindsByName) {
   EXPECT_TRUE(engine::find("Main Camera")->compareTag("MainCamera"));
   EXPECT_GE(LevelManager::BlocksInScene.size(), 5u);
   // Hidden until the run needs them.
-  ASSERT_NE(GUIScript::Instance.get(), nullptr);
+  ASSERT_NE(g.runner()->GS.get(), nullptr);
   for (const engine::Handle<Object>& hidden :
-       {g.runner()->ReviewUIRoot, g.runner()->GiftRoot, g.runner()->WheelRoot, g.runner()->Shield, GUIScript::Instance->GameWin})
+       {g.runner()->ReviewUIRoot, g.runner()->GiftRoot, g.runner()->WheelRoot, g.runner()->Shield, g.runner()->GS->GameWin})
     EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
   // The intro holds the runner, then it runs down the street.
   g.h.stepFor(10);
@@ -122,12 +125,24 @@ TEST(GameScene, ScriptedEndlessRunsRepeatWithTheSeed) {
 
 TEST(GameScene, Level1IsWonAndTheNextLevelLoads) {
   Game g(false);
-  ASSERT_NE(GUIScript::Instance.get(), nullptr);
-  Object* won = GUIScript::Instance->GameWin.get();
+  ASSERT_NE(g.runner()->GS.get(), nullptr);
+  Object* won = g.runner()->GS->GameWin.get();
   ASSERT_NE(won, nullptr);
-  ASSERT_TRUE(g.h.stepUntil([&] { return won->activeSelf(); }, 6000)) << MyCharacter::MetersRun;
+  // Home: the gift box, then the prize wheel, then the level-won screen.
+  MyCharacter* mc = g.runner();
+  ASSERT_TRUE(g.h.stepUntil([&] { return mc->GiftRoot->activeSelf() || mc->WheelRoot->activeSelf(); }, 6000))
+      << MyCharacter::MetersRun;
+  EXPECT_TRUE(mc->isLevelWin);
+  EXPECT_FALSE(mc->isGameOver && !mc->isLevelWin);
+  if (mc->GiftRoot->activeSelf()) mc->GiftRoot->getComponent<GiftManager>()->BackClick();
+  ASSERT_TRUE(g.h.stepUntil([&] { return won->activeSelf() || mc->WheelRoot->activeSelf(); }, 1000));
+  if (!won->activeSelf()) mc->WheelRoot->getComponent<WheelGIfts>()->Next();
+  ASSERT_TRUE(g.h.stepUntil([&] { return won->activeSelf(); }, 1000));
   EXPECT_EQ(engine::prefs().getInt("Level-1", 0), 1);
-  EXPECT_FALSE(g.runner()->isGameOver);
+  won->getComponent<UIGameOverWin>()->Next();
+  ASSERT_TRUE(g.h.stepUntil([&] { return g.runner() && g.runner() != mc; }, 1000));
+  EXPECT_EQ(g.scene(), "Game");
+  EXPECT_EQ(LevelManager::Instance->CurrentLevelNo, 1);
 }
 
 TEST(GameScene, TheStateLineOutsideAndInsideTheRun) {

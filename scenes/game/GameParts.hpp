@@ -89,7 +89,8 @@ struct Screens {
 // The display and the screens, linked to the runner.
 Screens buildScreens(MyCharacter& runner);
 
-// Small retained-UI helpers: placed at `anchor` of the parent with the pivot there too.
+// Small retained-UI helpers: placed at `anchor` of the parent with the pivot there too, read
+// bottom-up (anchor (0.5, 1) is the middle of the top edge; positive y goes up).
 namespace ui {
 engine::Object* canvas(const char* name, int sortOrder);
 void ensureEventSystem();

@@ -46,7 +46,8 @@ void ensureEventSystem() {
 
 Object* panel(Object* parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size, Color colour) {
   Object* o = Object::create(name, parent);
-  o->addComponent<engine::RectTransform>()->place(anchor, at, size);
+  // The layout reads bottom-up: anchor y 1 is the top edge and positive y goes up.
+  o->addComponent<engine::RectTransform>()->place({anchor.x, 1 - anchor.y}, {at.x, -at.y}, size);
   if (colour.a > 0) o->addComponent<engine::Image>()->color = colour;
   return o;
 }

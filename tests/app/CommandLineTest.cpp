@@ -239,7 +239,9 @@ TEST(CommandLine, DeadDisplayFallsBackToHeadlessQuietly) {
   args.erase(args.begin());  // no --headless: the game looks for the display
   const GameRun r = runGame(args, o);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, "Whisker Dash: no display found, running headless\nscene PrePostAd\n");
+  EXPECT_EQ(r.out,
+            "Whisker Dash: no display found, running headless\nscene PrePostAd\n"
+            "state scene=PrePostAd meters=-1 coins=-1 wallet=0 lives=0 lane=none over=0\n");
   EXPECT_EQ(r.err, "");
 }
 

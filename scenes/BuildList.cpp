@@ -5,8 +5,9 @@ namespace scenes {
 void registerBuildList(engine::SceneManager& scenes) {
   scenes.registerScene("PrePostAd", 0, buildPrePostAd);
   scenes.registerScene("MainMenue", 1, buildMainMenue);
-  scenes.registerScene("Brontilwade", 2, buildBrontilwade);
-  scenes.registerScene("Mewpass", 3, buildMewpass);
+  scenes.registerScene("Game", 2, buildGame);
+  scenes.registerScene("Brontilwade", 3, buildBrontilwade);
+  scenes.registerScene("Mewpass", 4, buildMewpass);
 }
 
 }  // namespace scenes

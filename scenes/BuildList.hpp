@@ -9,7 +9,11 @@ void registerBuildList(engine::SceneManager& scenes);
 // Scene builders.
 void buildPrePostAd();  // "PrePostAd", 0: the launch scene
 void buildMainMenue();  // "MainMenue", 1
-void buildBrontilwade();  // "Brontilwade", 2: the boat game
-void buildMewpass();      // "Mewpass", 3: the road-crossing game
+void buildGame();         // "Game", 2: the run
+void buildBrontilwade();  // "Brontilwade", 3: the boat game
+void buildMewpass();      // "Mewpass", 4: the road-crossing game
+
+// The sound manager and the wallet, which the menu and the run scene both carry.
+void buildSoundAndWallet();
 
 }  // namespace scenes

@@ -1,6 +1,6 @@
-// The scene that follows the launch scene. A stand-in named "MainMenue" until the main menu is
-// built: a camera over a small street corner where a cat-coloured block turns, so that leaving
-// the launch scene lands somewhere the player can see. Its optimizer re-applies the lowered
+// The main menu "MainMenue", which follows the launch scene: a camera over a small street
+// corner where a cat-coloured block turns, the game's title and the three mode buttons; each
+// opens the city panel, whose city button starts the run. Its optimizer re-applies the lowered
 // resolution of a slow device and may lower a scene that starts slowly. Its settings button
 // opens the privacy menu.
 #include <cmath>
@@ -14,8 +14,12 @@
 #include "engine/render/Primitives.hpp"
 #include "launch/OptimizeScreen.hpp"
 #include "launch/StartOptimization.hpp"
+#include "engine/ui/Button.hpp"
+#include "menus/UIMainmenue.hpp"
+#include "runner/ChooseCity.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/PrivacyScreens.hpp"
+#include "scenes/game/GameParts.hpp"
 
 namespace scenes {
 namespace {
@@ -36,10 +40,37 @@ void paint(engine::Object* o, engine::Color c) {
   if (auto* r = o->getComponent<engine::MeshRenderer>()) r->material()->color = c;
 }
 
+// The title, the mode buttons and the city panel.
+void buildMenu() {
+  using namespace game;
+  const engine::Color ink{0.18f, 0.2f, 0.3f, 1}, orange{0.98f, 0.62f, 0.22f, 1}, green{0.35f, 0.75f, 0.45f, 1},
+      blue{0.35f, 0.6f, 0.95f, 1};
+  ui::ensureEventSystem();
+  engine::Object* canvas = ui::canvas("Menu Canvas", 10);
+  ui::label(canvas, "Title", {0.5f, 1}, {0, -110}, {900, 120}, "Whisker Dash", 96, ink);
+  auto* menu = canvas->addComponent<UIMainmenue>();
+  ui::button(canvas, "LevelMode", {0.5f, 0}, {-330, 120}, {300, 90}, "Levels", green)
+      ->onClick.bind(menu, &UIMainmenue::LoadLevelMode);
+  ui::button(canvas, "InfinityMode", {0.5f, 0}, {0, 120}, {300, 90}, "Endless", orange)
+      ->onClick.bind(menu, &UIMainmenue::LoadInfinityMode);
+  ui::button(canvas, "InfinityFPSMode", {0.5f, 0}, {330, 120}, {300, 90}, "Cat's eyes", blue)
+      ->onClick.bind(menu, &UIMainmenue::LoadInfinityFPSMode);
+
+  engine::Object* cities = ui::panel(canvas, "SelectCity", {0.5f, 0.5f}, {0, 0}, {1280, 720}, {0.1f, 0.12f, 0.2f, 0.4f});
+  auto* choose = cities->addComponent<ChooseCity>();
+  engine::Object* card = ui::panel(cities, "Card", {0.5f, 0.5f}, {0, 0}, {620, 420}, {1, 0.97f, 0.9f, 0.96f});
+  ui::label(card, "Title", {0.5f, 0.5f}, {0, 140}, {600, 70}, "Pick a city", 48, ink);
+  ui::button(card, "NormalRun", {0.5f, 0.5f}, {0, 10}, {360, 100}, "Sunny Town", orange)
+      ->onClick.bind(choose, &ChooseCity::NormalRun);
+  ui::button(card, "Home", {0.5f, 0.5f}, {0, -130}, {240, 70}, "Back", blue)->onClick.bind(choose, &ChooseCity::Home);
+  cities->setActive(false);
+  menu->SelectCity = cities;
+}
+
 }  // namespace
 
 void buildMainMenue() {
-  engine::Object::create("MainMenue placeholder");
+  buildSoundAndWallet();
 
   // The menu's banner goes to the bottom of the screen.
   engine::Object::create("Banner Controller")->addComponent<QuorzelBannerController>();
@@ -67,6 +98,7 @@ void buildMainMenue() {
   cat->addComponent<Turner>();
   paint(cat, {1.0f, 0.62f, 0.2f});
 
+  buildMenu();
   buildPrivacyMenu();
 }
 

@@ -113,7 +113,7 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
-       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Brontilwade, Mewpass), got 'Nowhere'"},
+       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Game, Brontilwade, Mewpass), got 'Nowhere'"},
       {{"--input", "/nonexistent/run.txt"}, "whiskerdash: --input: cannot read the file '/nonexistent/run.txt'"},
       {{"--input", "/"}, "whiskerdash: --input: cannot read the file '/'"},
   };
@@ -239,7 +239,9 @@ TEST(CommandLine, DeadDisplayFallsBackToHeadlessQuietly) {
   args.erase(args.begin());  // no --headless: the game looks for the display
   const GameRun r = runGame(args, o);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, "Whisker Dash: no display found, running headless\nscene PrePostAd\n");
+  EXPECT_EQ(r.out,
+            "Whisker Dash: no display found, running headless\nscene PrePostAd\n"
+            "state scene=PrePostAd meters=-1 coins=-1 wallet=0 lives=0 lane=none over=0\n");
   EXPECT_EQ(r.err, "");
 }
 

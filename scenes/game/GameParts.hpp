@@ -1,0 +1,105 @@
+#pragma once
+// The parts of the run scene "Game", city 0: the look (shared materials and painted
+// pictures), the sounds, the street's blocks with their obstacles and pickups, the track
+// data, and the cat with its dog and cameras. Everything is made of primitives in code.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Primitives.hpp"
+#include "engine/render/Texture.hpp"
+#include "runner/clsAudio.hpp"
+#include "runner/clsBlockProperties.hpp"
+
+class LevelManager;
+class BlockList;
+class MyCharacter;
+class SmoothFollow;
+class SmoothFollow2;
+class GUIScript;
+namespace engine {
+class Text;
+class Button;
+}  // namespace engine
+
+namespace scenes::game {
+
+constexpr int kStreetLayer = 8;    // road and pavements: outside the forward sweep
+constexpr int kObstacleLayer = 9;  // what the forward sweep meets
+constexpr float kRoadTop = 0.6f;
+constexpr float kSnapHeight = 1.67933f;  // the runner's height standing on the road
+constexpr float kBlockLength = 50;
+constexpr float kLanes[4] = {-4.5f, -1.5f, 1.5f, 4.5f};
+
+// ---- look ----
+// Forgets the shared materials and pictures of an earlier build (a new scene, a new app).
+void resetLook();
+// One shared material per colour (and picture).
+std::shared_ptr<engine::Material> material(engine::Color colour, const std::shared_ptr<engine::Texture>& picture = {});
+// A primitive under `parent` at a local place and scale, painted with the shared material.
+engine::Object* part(engine::Object* parent, const char* name, engine::PrimitiveType type, engine::Vec3 at,
+                     engine::Vec3 scale, engine::Color colour, const std::shared_ptr<engine::Texture>& picture = {});
+
+struct Pictures {
+  std::shared_ptr<engine::Texture> road[3];  // dashed lanes, three looks
+  std::shared_ptr<engine::Texture> window;
+};
+const Pictures& pictures();
+
+// ---- sounds ----
+struct Sounds {
+  clsAudio coin, jump, slide, lane, hit, bark, trashCan, crash, die, jingle;
+};
+const Sounds& sounds();
+
+// ---- street ----
+engine::Template startBlock();
+engine::Template emptyBlock();
+// The four endless blocks of city 0: street, crossing, market, roadworks.
+std::vector<clsBlockProperties> endlessBlocks();
+// The block that closes a level: the win trigger across the road and the house at its end.
+engine::Template endBlock();
+// Speed and item stages, the ten levels, the road looks and the specials of the builder.
+void fillTrack(LevelManager& track);
+
+// ---- the cat, its dog and cameras ----
+struct Cat {
+  MyCharacter* runner = nullptr;
+  engine::Object* dog = nullptr;
+  engine::Object* mainCamera = nullptr;
+  engine::Object* fpsCamera = nullptr;
+  engine::Object* busStop = nullptr;  // part of the intro
+};
+Cat buildCat();
+
+// ---- screens ----
+struct Screens {
+  GUIScript* gui = nullptr;
+  engine::Object* canvas = nullptr;  // the heads-up display, hidden during the intro
+  engine::Object* reviewRoot = nullptr;
+  engine::Object* giftRoot = nullptr;
+  engine::Object* wheelRoot = nullptr;
+  engine::Object* gameOverRoot = nullptr;
+  engine::Object* gameWin = nullptr;    // "GameOverWin"
+  engine::Object* introSign = nullptr;  // the intro's canvas with the get-ready sign
+  engine::Object* playMode = nullptr;   // the play-mode panel of endless runs
+};
+// The display and the screens, linked to the runner.
+Screens buildScreens(MyCharacter& runner);
+
+// Small retained-UI helpers: placed at `anchor` of the parent with the pivot there too, read
+// bottom-up (anchor (0.5, 1) is the middle of the top edge; positive y goes up).
+namespace ui {
+engine::Object* canvas(const char* name, int sortOrder);
+void ensureEventSystem();
+engine::Object* panel(engine::Object* parent, const char* name, engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size,
+                      engine::Color colour);
+engine::Text* label(engine::Object* parent, const char* name, engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size,
+                    std::string text, int fontSize, engine::Color colour);
+engine::Button* button(engine::Object* parent, const char* name, engine::Vec2 anchor, engine::Vec2 at,
+                       engine::Vec2 size, std::string text, engine::Color colour);
+}  // namespace ui
+
+}  // namespace scenes::game

@@ -1,0 +1,407 @@
+// The street of city 0: blocks 50 long along +z ("BP" at z 0, "FP" at z 50), a road 12 wide
+// with four lanes, pavements, pastel houses with windows, trees and lamps; the obstacles the
+// blocks' points place; the pickups; and the track builder's data.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "runner/AtlesCHanges.hpp"
+#include "runner/AutoRotate.hpp"
+#include "runner/DependenceScript.hpp"
+#include "runner/EndAnimationEvents.hpp"
+#include "runner/GroupItemPoint.hpp"
+#include "runner/GroupPoint.hpp"
+#include "runner/Items.hpp"
+#include "runner/LevelManager.hpp"
+#include "runner/WinTrigger.hpp"
+#include "scenes/game/GameParts.hpp"
+
+namespace scenes::game {
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Template;
+using engine::Vec3;
+using P = engine::PrimitiveType;
+
+const Color kHouseColours[] = {{1.0f, 0.80f, 0.80f}, {0.80f, 0.90f, 1.0f}, {1.0f, 0.95f, 0.70f},
+                               {0.80f, 1.0f, 0.85f}, {0.93f, 0.82f, 1.0f}, {1.0f, 0.87f, 0.72f}};
+const Color kPavement{0.86f, 0.84f, 0.80f};
+const Color kRoof{0.80f, 0.36f, 0.30f};
+const Color kTrunk{0.55f, 0.38f, 0.22f};
+const Color kLeaves{0.45f, 0.78f, 0.38f};
+const Color kMetal{0.35f, 0.38f, 0.42f};
+const Color kGold{1.0f, 0.82f, 0.15f};
+
+engine::BoxCollider* solid(Object* o, Vec3 center, Vec3 size, bool trigger = false) {
+  auto* c = o->addComponent<engine::BoxCollider>();
+  c->setCenter(center);
+  c->setSize(size);
+  c->setIsTrigger(trigger);
+  return c;
+}
+
+// ---- obstacles: the collider on the root (the sweep's layer), the look in children ----
+
+Object* obstacleRoot(Object& o, const char* tag, Vec3 center, Vec3 size) {
+  o.setTag(tag);
+  o.setLayer(kObstacleLayer);
+  solid(&o, center, size);
+  return &o;
+}
+
+Template car(const char* name, Color paint) {
+  return {name, [paint](Object& o) {
+            obstacleRoot(o, "Obstacles", Vec3(0, 0.75f, 0), Vec3(2, 1.5f, 4));
+            part(&o, "Body", P::Cube, Vec3(0, 0.55f, 0), Vec3(2, 0.8f, 4), paint);
+            part(&o, "Cabin", P::Cube, Vec3(0, 1.2f, -0.3f), Vec3(1.7f, 0.6f, 2.2f), {0.75f, 0.9f, 1.0f});
+            for (float x : {-0.9f, 0.9f})
+              for (float z : {-1.3f, 1.3f}) {
+                Object* w = part(&o, "Wheel", P::Cylinder, Vec3(x, 0.3f, z), Vec3(0.6f, 0.15f, 0.6f), {0.2f, 0.2f, 0.22f});
+                w->setLocalEulerAngles(Vec3(0, 0, 90));
+              }
+          }};
+}
+
+Template barrier() {
+  return {"Barrier", [](Object& o) {
+            obstacleRoot(o, "Obstacles", Vec3(0, 0.6f, 0), Vec3(2.6f, 1.2f, 0.4f));
+            for (int i = 0; i < 3; ++i)
+              part(&o, "Stripe", P::Cube, Vec3(-0.9f + 0.9f * i, 0.85f, 0), Vec3(0.85f, 0.4f, 0.3f),
+                   i % 2 ? Color{1, 1, 1} : Color{0.95f, 0.3f, 0.25f});
+            for (float x : {-1.1f, 1.1f}) part(&o, "Leg", P::Cube, Vec3(x, 0.35f, 0), Vec3(0.2f, 0.7f, 0.3f), kMetal);
+          }};
+}
+
+// A bar from 1.0 to 1.4 above the road on posts outside the lane: slide under it or jump it.
+Template lowBar() {
+  return {"LowBar", [](Object& o) {
+            obstacleRoot(o, "Obstacles", Vec3(0, 1.2f, 0), Vec3(2.8f, 0.4f, 0.3f));
+            part(&o, "Bar", P::Cube, Vec3(0, 1.2f, 0), Vec3(2.8f, 0.4f, 0.3f), {1.0f, 0.6f, 0.15f});
+            for (float x : {-1.45f, 1.45f}) part(&o, "Post", P::Cube, Vec3(x, 0.7f, 0), Vec3(0.12f, 1.4f, 0.12f), kMetal);
+          }};
+}
+
+Template trashCan() {
+  return {"TrashCan", [](Object& o) {
+            obstacleRoot(o, "TrashCan", Vec3(0, 0.5f, 0), Vec3(0.9f, 1.0f, 0.9f));
+            // The can tips over when it is hit.
+            auto c = std::make_shared<engine::AnimatorController>();
+            c->addParameter({"HitAction", engine::AnimatorParameterType::Trigger});
+            c->addState({.name = "Stand", .length = 1, .loop = true});
+            c->addState({.name = "TipOver", .length = 0.4f});
+            c->addTransition({.from = "Stand", .to = "TipOver", .conditions = {{"HitAction"}}});
+            Object* can = Object::create("Can", &o);
+            can->addComponent<engine::Animator>()->setController(c);
+            part(can, "Bin", P::Cylinder, Vec3(0, 0.45f, 0), Vec3(0.8f, 0.45f, 0.8f), {0.3f, 0.62f, 0.4f});
+            part(can, "Lid", P::Cylinder, Vec3(0, 0.95f, 0), Vec3(0.9f, 0.05f, 0.9f), {0.25f, 0.5f, 0.33f});
+          }};
+}
+
+// ---- pickups ----
+
+Object* pickup(Object* parent, const char* name, enumItemType type, Vec3 at, float radius) {
+  Object* o = Object::create(name, parent);
+  o->setLocalPosition(at);
+  o->setTag("Items");
+  auto* s = o->addComponent<engine::SphereCollider>();
+  s->setRadius(radius);
+  s->setIsTrigger(true);
+  auto* item = o->addComponent<Items>();
+  item->ItemsType = type;
+  return o;
+}
+
+Template coinRow() {
+  return {"CoinRow", [](Object& o) {
+            for (int i = 0; i < 6; ++i) {
+              Object* coin = pickup(&o, "Coin", enumItemType::Coin, Vec3(0, 1.0f, 2.0f * i), 0.6f);
+              Items* item = coin->getComponent<Items>();
+              item->Coins = 1;
+              item->clip = sounds().coin;
+              coin->addComponent<AutoRotate>()->speed = Vec3(0, 180, 0);
+              part(coin, "Face", P::Cylinder, Vec3(0, 0, 0), Vec3(0.8f, 0.06f, 0.8f), kGold)
+                  ->setLocalEulerAngles(Vec3(90, 0, 0));
+            }
+          }};
+}
+
+Template special(const char* name, enumItemType type, Color colour, P shape) {
+  return {name, [=](Object& o) {
+            Object* p = pickup(&o, "Pickup", type, Vec3(0, 1.1f, 0), 0.7f);
+            p->addComponent<AutoRotate>();
+            part(p, "Look", shape, Vec3(0, 0, 0), Vec3(0.8f, 0.8f, 0.8f), colour);
+            if (type == enumItemType::Gift)
+              part(p, "Ribbon", P::Cube, Vec3(0, 0, 0), Vec3(0.85f, 0.85f, 0.2f), {1, 0.9f, 0.3f});
+          }};
+}
+
+// ---- blocks ----
+
+struct PointSpec {
+  float lane;  // x
+  float z;
+  std::vector<Template> obstacles;
+};
+
+// A house of `width` along the street at x `side` (its near wall at |x| 9), facing the road.
+void house(Object* block, float side, float z, float width, Color colour) {
+  const float sign = side < 0 ? -1.0f : 1.0f;
+  const float depth = 6, height = 5 + std::fmod(z * 0.37f, 2.0f);
+  Object* h = Object::create("House", block);
+  h->setLocalPosition(Vec3(sign * (9 + depth / 2), 0, z));
+  part(h, "Walls", P::Cube, Vec3(0, kRoadTop + height / 2, 0), Vec3(depth, height, width), colour);
+  part(h, "Roof", P::Cube, Vec3(0, kRoadTop + height + 0.25f, 0), Vec3(depth + 0.4f, 0.5f, width + 0.4f), kRoof);
+  for (float wz : {-width / 4, width / 4})
+    for (float wy : {1.8f, 3.6f})
+      part(h, "Window", P::Cube, Vec3(-sign * depth / 2, kRoadTop + wy, wz), Vec3(0.08f, 1.1f, 1.1f), Color::white(),
+           pictures().window);
+}
+
+void tree(Object* block, float x, float z) {
+  Object* t = Object::create("Tree", block);
+  t->setLocalPosition(Vec3(x, kRoadTop, z));
+  part(t, "Trunk", P::Cylinder, Vec3(0, 0.8f, 0), Vec3(0.3f, 0.8f, 0.3f), kTrunk);
+  part(t, "Crown", P::Sphere, Vec3(0, 2.2f, 0), Vec3(1.8f, 1.8f, 1.8f), kLeaves);
+}
+
+void lamp(Object* block, float x, float z) {
+  Object* l = Object::create("Lamp", block);
+  l->setLocalPosition(Vec3(x, kRoadTop, z));
+  part(l, "Pole", P::Cylinder, Vec3(0, 1.6f, 0), Vec3(0.15f, 1.6f, 0.15f), kMetal);
+  part(l, "Light", P::Sphere, Vec3(0, 3.3f, 0), Vec3(0.45f, 0.45f, 0.45f), {1, 0.96f, 0.75f});
+}
+
+// The ground every block shares: back and front points, the road (its top at kRoadTop, on
+// the street layer) with its changing look, the pavements and the houses.
+void ground(Object& b, int look) {
+  Object::create("BP", &b);
+  Object::create("FP", &b)->setLocalPosition(Vec3(0, 0, kBlockLength));
+  Object* road = part(&b, "Road", P::Cube, Vec3(0, kRoadTop - 0.5f, kBlockLength / 2), Vec3(12, 1, kBlockLength),
+                      Color::white(), pictures().road[0]);
+  road->setLayer(kStreetLayer);
+  road->addComponent<engine::BoxCollider>();
+  road->addComponent<AtlesCHanges>();
+  for (float sign : {-1.0f, 1.0f}) {
+    Object* walk = part(&b, "Pavement", P::Cube, Vec3(sign * 7.5f, kRoadTop - 0.4f, kBlockLength / 2),
+                        Vec3(3, 1, kBlockLength), kPavement);
+    walk->setLayer(kStreetLayer);
+    walk->addComponent<engine::BoxCollider>();
+    for (int i = 0; i < 3; ++i)
+      house(&b, sign, 8.5f + 16.5f * i, 14, kHouseColours[(look * 3 + i + (sign > 0 ? 1 : 0)) % 6]);
+  }
+}
+
+Template block(const char* name, int look, std::vector<PointSpec> points, std::vector<float> itemLanes,
+               bool fixed, std::function<void(Object&)> extra = {}) {
+  return {name, [=](Object& b) {
+            ground(b, look);
+            for (const PointSpec& s : points) {
+              if (fixed && std::fabs(s.lane) < 3) continue;  // the fixed street keeps the middle lanes clear
+              Object* o = Object::create("GroupPoint", &b);
+              o->setLocalPosition(Vec3(s.lane, kRoadTop, s.z));
+              auto* g = o->addComponent<GroupPoint>();
+              g->Obsticals = fixed ? std::vector<Template>{s.obstacles.front()} : s.obstacles;
+              g->SpawnObjectAllways = fixed;
+            }
+            float z = 6;
+            for (float lane : itemLanes) {
+              Object* o = Object::create("GroupItemPoint", &b);
+              o->setLocalPosition(Vec3(lane, kRoadTop, z));
+              o->addComponent<GroupItemPoint>();
+              z += 16;
+            }
+            if (extra) extra(b);
+          }};
+}
+
+// The four endless blocks; `fixed` gives level 0's version: each point places its first
+// obstacle, always, and the first obstacles stand in the outer lanes only.
+Template streetBlock(bool fixed) {
+  return block("Street", 0, {{kLanes[0], 14, {car("CarRed", {0.92f, 0.3f, 0.3f}), barrier()}},
+                             {kLanes[3], 30, {car("CarBlue", {0.3f, 0.55f, 0.95f}), trashCan()}},
+                             {kLanes[1], 44, {trashCan(), barrier(), lowBar()}}},
+               {kLanes[1], kLanes[2], kLanes[1]}, fixed,
+               [](Object& b) {
+                 for (float sign : {-1.0f, 1.0f}) {
+                   tree(&b, sign * 7.2f, 10);
+                   tree(&b, sign * 7.2f, 35);
+                   lamp(&b, sign * 6.4f, 22);
+                 }
+               });
+}
+
+Template crossingBlock(bool fixed) {
+  return block("Crossing", 1, {{kLanes[3], 12, {barrier(), car("CarYellow", {1.0f, 0.8f, 0.25f})}},
+                               {kLanes[0], 26, {lowBar(), trashCan()}},
+                               {kLanes[2], 40, {car("CarGreen", {0.4f, 0.8f, 0.45f}), barrier()}},
+                               {kLanes[1], 40, {trashCan()}}},
+               {kLanes[2], kLanes[1]}, fixed, [](Object& b) {
+                 // Zebra stripes across the road.
+                 for (int i = 0; i < 6; ++i)
+                   part(&b, "Zebra", P::Cube, Vec3(-5 + 2.0f * i, kRoadTop + 0.01f, 20), Vec3(1.1f, 0.02f, 3),
+                        Color::white());
+                 lamp(&b, -6.4f, 18);
+                 lamp(&b, 6.4f, 22);
+               });
+}
+
+Template marketBlock(bool fixed) {
+  return block("Market", 2, {{kLanes[0], 16, {trashCan(), barrier()}},
+                             {kLanes[3], 32, {trashCan(), car("CarRed", {0.92f, 0.3f, 0.3f})}}},
+               {kLanes[1], kLanes[2], kLanes[2]}, fixed, [](Object& b) {
+                 // Striped stalls on both pavements.
+                 const Color awning[] = {{1.0f, 0.5f, 0.5f}, {0.5f, 0.75f, 1.0f}, {1.0f, 0.85f, 0.4f}};
+                 for (float sign : {-1.0f, 1.0f})
+                   for (int i = 0; i < 3; ++i) {
+                     const float z = 8 + 16.0f * i;
+                     part(&b, "Stall", P::Cube, Vec3(sign * 7.5f, kRoadTop + 0.5f, z), Vec3(1.6f, 1, 3), kTrunk);
+                     part(&b, "Awning", P::Cube, Vec3(sign * 7.5f, kRoadTop + 2.1f, z), Vec3(2, 0.15f, 3.4f),
+                          awning[i]);
+                   }
+               });
+}
+
+Template roadworksBlock(bool fixed) {
+  // After the roadworks comes a quiet street.
+  return block("Roadworks", 1, {{kLanes[0], 12, {barrier(), lowBar()}},
+                                {kLanes[3], 12, {barrier()}},
+                                {kLanes[2], 28, {lowBar(), barrier()}},
+                                {kLanes[1], 42, {barrier(), trashCan()}}},
+               {kLanes[1], kLanes[2]}, fixed, [fixed](Object& b) {
+                 b.addComponent<DependenceScript>()->Dependence = {streetBlock(fixed)};
+                 for (int i = 0; i < 4; ++i)
+                   part(&b, "Cone", P::Cylinder, Vec3(6.2f, kRoadTop + 0.35f, 6 + 12.0f * i), Vec3(0.4f, 0.35f, 0.4f),
+                        {1.0f, 0.55f, 0.1f});
+               });
+}
+
+clsItemsManagement row(enumItemType type, Template item, int percent, int startAt = -1, int max = -1,
+                       int minDistance = -1) {
+  clsItemsManagement r;
+  r.ItemType = type;
+  r.Item = std::move(item);
+  r.SpawnPercentage = percent;
+  r.StartAt = startAt;
+  r.Max = max;
+  r.MinDistance = minDistance;
+  return r;
+}
+
+}  // namespace
+
+Template startBlock() {
+  return {"StartBlock", [](Object& b) {
+            ground(b, 0);
+            for (float sign : {-1.0f, 1.0f}) {
+              tree(&b, sign * 7.2f, 20);
+              lamp(&b, sign * 6.4f, 40);
+            }
+          }};
+}
+
+Template emptyBlock() {
+  return {"EmptyBlock", [](Object& b) {
+            ground(b, 2);
+            tree(&b, -7.2f, 25);
+            tree(&b, 7.2f, 25);
+          }};
+}
+
+std::vector<clsBlockProperties> endlessBlocks() {
+  return {{0, 0, streetBlock(false)}, {0, 0, crossingBlock(false)}, {0, 0, marketBlock(false)},
+          {0, 0, roadworksBlock(false)}};
+}
+
+Template endBlock() {
+  return {"EndBlock", [](Object& b) {
+            ground(b, 0);
+            // The home at the street's end, its door opening for the cat.
+            Object* home = Object::create("Home", &b);
+            home->setLocalPosition(Vec3(0, kRoadTop, 42));
+            part(home, "Walls", P::Cube, Vec3(0, 3, 2), Vec3(10, 6, 4), {1.0f, 0.78f, 0.55f});
+            part(home, "Roof", P::Cube, Vec3(0, 6.3f, 2), Vec3(10.6f, 0.6f, 4.6f), kRoof);
+            Object* door = part(home, "Door", P::Cube, Vec3(0, 1.2f, -0.05f), Vec3(1.6f, 2.4f, 0.1f), {0.55f, 0.32f, 0.2f});
+            auto c = std::make_shared<engine::AnimatorController>();
+            c->addParameter({"Open", engine::AnimatorParameterType::Trigger});
+            c->addParameter({"Close", engine::AnimatorParameterType::Trigger});
+            c->addState({.name = "Closed", .length = 1, .loop = true});
+            c->addState({.name = "Opened", .length = 1, .loop = true});
+            c->addTransition({.from = "Closed", .to = "Opened", .conditions = {{"Open"}}});
+            c->addTransition({.from = "Opened", .to = "Closed", .conditions = {{"Close"}}});
+            auto* anm = door->addComponent<engine::Animator>();
+            anm->setController(c);
+            // The runner is home once it reaches the doorstep.
+            Object* step = Object::create("Doorstep", home);
+            step->setLocalPosition(Vec3(0, 1, -1.2f));
+            solid(step, Vec3(0, 0, 0), Vec3(3, 2, 1), true);
+            step->addComponent<EndAnimationEvents>();
+            Object* goTo = Object::create("GoToPoint", &b);
+            goTo->setLocalPosition(Vec3(0, kSnapHeight, 40.6f));
+
+            Object* line = Object::create("WinTrigger", &b);
+            line->setTag("WinTrigger");
+            line->setLocalPosition(Vec3(0, kRoadTop + 1.5f, 20));
+            solid(line, Vec3(0, 0, 0), Vec3(12, 3, 1), true);
+            auto* win = line->addComponent<WinTrigger>();
+            win->GoToPoint = goTo;
+            win->Anm = anm;
+            part(&b, "FinishLine", P::Cube, Vec3(0, kRoadTop + 0.01f, 20), Vec3(12, 0.02f, 1), {1, 1, 1});
+            for (float x : {-6.3f, 6.3f}) part(&b, "Flag", P::Cube, Vec3(x, kRoadTop + 1.5f, 20), Vec3(0.2f, 3, 0.2f), kGold);
+          }};
+}
+
+void fillTrack(LevelManager& track) {
+  // Endless: four speed stages of 400 m, the last for the rest of the run.
+  track._InfinitySettings.clear();
+  const float speeds[] = {9, 10.5f, 12, 13.5f};
+  for (int i = 0; i < 4; ++i) {
+    clsLevelManager s;
+    s.LevelNo = i < 3 ? 400 : 1000000;
+    s.Speed = speeds[i];
+    s.ObsticlsSpawnPercentage = 60;
+    if (i == 0) s.StartBlock = startBlock();
+    track._InfinitySettings.push_back(std::move(s));
+  }
+  const Template coins = coinRow();
+  track._InfinityItemsSettings = {
+      {300, {row(enumItemType::Coin, coins, 70)}},
+      {1000000, {row(enumItemType::Coin, coins, 70), row(enumItemType::Gift, special("Gift", enumItemType::Gift, {0.95f, 0.35f, 0.55f}, P::Cube), 8, 300, 3, 150)}},
+  };
+
+  // Ten levels from a small table: 5 + n blocks, at most 8 placed at the start, speed 8 + n/2,
+  // obstacles 50 + 5n %. Level 0 is fully fixed.
+  using MakeBlock = Template (*)(bool);
+  const MakeBlock kinds[] = {streetBlock, crossingBlock, marketBlock, roadworksBlock};
+  track._LevelManager.clear();
+  for (int n = 0; n < 10; ++n) {
+    clsLevelManager level;
+    level.LevelNo = n;
+    level.Speed = 8 + 0.5f * n;
+    level.NumberOfBlocksToSpawn = std::min(5 + n, 8);
+    level.ObsticlsSpawnPercentage = 50 + 5 * n;
+    level.StartBlock = startBlock();
+    level.EndBlock = endBlock();
+    level.ItemManager = {row(enumItemType::Coin, coins, n == 0 ? 100 : 70)};
+    for (int i = 0; i < 5 + n; ++i) {
+      const int kind = n == 0 ? (i % 2 == 0 ? 0 : 2) : (n * 3 + i * (n % 3 + 1)) % 4;
+      level.LevelBlocks.push_back(kinds[kind](n == 0));
+    }
+    track._LevelManager.push_back(std::move(level));
+  }
+
+  track.BlockMaterials.clear();
+  for (const auto& look : pictures().road) track.BlockMaterials.push_back({{look}});
+  track.GiftBox = special("GiftBox", enumItemType::Gift, {0.95f, 0.35f, 0.55f}, P::Cube);
+  track.Potion = special("Potion", enumItemType::Potion, {0.55f, 0.4f, 0.95f}, P::Capsule);
+  track.Robot = special("Robot", enumItemType::Robots, {0.7f, 0.75f, 0.8f}, P::Cube);
+}
+
+}  // namespace scenes::game

@@ -1,0 +1,160 @@
+// The run scene "Game" from the build list, headless: what it is made of, scripted endless
+// runs (the runner revived at once when it dies), level 1 won, and the road from the menu.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputScript.hpp"
+#include "engine/platform/Prefs.hpp"
+#include "engine/testing/HeadlessApp.hpp"
+#include "engine/ui/UiServices.hpp"
+#include "menus/GiftManager.hpp"
+#include "menus/UIGameOverWin.hpp"
+#include "menus/WheelGIfts.hpp"
+#include "runner/GUIScript.hpp"
+#include "runner/LevelManager.hpp"
+#include "runner/MyCharacter.hpp"
+#include "runner/ShopData.hpp"
+#include "scenes/BuildList.hpp"
+#include "scenes/RunReport.hpp"
+
+namespace {
+
+using engine::Object;
+
+struct Game {
+  engine::testing::HeadlessApp h;
+
+  explicit Game(bool endless, std::uint64_t seed = 7, const char* scene = "Game") : h(options(seed)) {
+    engine::installUiServices(h.app());
+    scenes::registerBuildList(h.app().scenes());
+    engine::prefs().setInt("IsInfinity", endless ? 1 : 0);
+    engine::prefs().setInt("CityID", 0);
+    h.app().scenes().loadScene(scene);
+    h.step();
+  }
+  static engine::testing::HeadlessOptions options(std::uint64_t seed) {
+    engine::testing::HeadlessOptions o;
+    o.seed = seed;
+    o.frameTime = 0.02;
+    return o;
+  }
+  MyCharacter* runner() const { return MyCharacter::Instance.get(); }
+  std::string scene() { return h.app().scenes().activeScene().name; }
+};
+
+TEST(GameScene, BuildsWithTheObjectsTheRunFindsByName) {
+  engine::LogCapture log;
+  Game g(true);
+  for (const char* name : {"CharacterControler", "Police", "Main Camera", "Camera FPS", "LevelManager", "BlockList",
+                           "ObjectPooling", "SoundManager", "ShopData", "UpdateManager", "LoadMainScene", "ForwardRayPoint",
+                           "BabyRoot", "IntroRoot"})
+    EXPECT_NE(engine::find(name), nullptr) << name;
+  ASSERT_NE(g.runner(), nullptr);
+  EXPECT_TRUE(engine::find("CharacterControler")->compareTag("Player"));
+  EXPECT_TRUE(engine::find("Main Camera")->compareTag("MainCamera"));
+  EXPECT_GE(LevelManager::BlocksInScene.size(), 5u);
+  // Hidden until the run needs them.
+  ASSERT_NE(g.runner()->GS.get(), nullptr);
+  for (const engine::Handle<Object>& hidden :
+       {g.runner()->ReviewUIRoot, g.runner()->GiftRoot, g.runner()->WheelRoot, g.runner()->Shield, g.runner()->GS->GameWin})
+    EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
+  // The intro holds the runner, then it runs down the street.
+  g.h.stepFor(10);
+  EXPECT_TRUE(g.runner()->StartMovingFromIntro);
+  EXPECT_EQ(engine::find("IntroRoot"), nullptr);
+  EXPECT_GT(MyCharacter::MetersRun, 20);
+  EXPECT_FALSE(log.contains("unknown parameter")) << log.lines().front();
+  EXPECT_FALSE(log.contains("unknown state"));
+}
+
+struct RunResult {
+  int meters = 0;
+  int wallet = 0;
+  std::vector<std::string> blocks;
+  std::vector<int> deaths;
+};
+
+// Two minutes of endless run steered by a fixed script of lane changes, jumps and slides; a
+// dead runner is revived at once.
+RunResult scriptedRun(std::uint64_t seed) {
+  Game g(true, seed);
+  engine::InputScript script;
+  const engine::Key keys[] = {engine::Key::LeftArrow, engine::Key::UpArrow, engine::Key::RightArrow,
+                              engine::Key::DownArrow, engine::Key::RightArrow, engine::Key::LeftArrow};
+  for (int i = 0; i < 90; ++i) script.pressKey(300 + 65 * i, keys[i % 6]);
+  engine::Input::get().play(script);
+  RunResult r;
+  const int coinsBefore = ShopData::CoinsInHand;
+  std::string lastBlock;
+  for (int frame = 0; frame < 6000; ++frame) {
+    g.h.step();
+    MyCharacter* mc = g.runner();
+    if (mc && mc->isGameOver) {
+      r.deaths.push_back(frame);
+      mc->Review();
+    }
+    if (!LevelManager::BlocksInScene.empty() && LevelManager::BlocksInScene.back()) {
+      const std::string name = LevelManager::BlocksInScene.back()->name();
+      if (name != lastBlock) r.blocks.push_back(lastBlock = name);
+    }
+  }
+  r.meters = int(MyCharacter::MetersRun);
+  r.wallet = ShopData::CoinsInHand - coinsBefore;
+  return r;
+}
+
+TEST(GameScene, ScriptedEndlessRunsRepeatWithTheSeed) {
+  const RunResult a = scriptedRun(7);
+  EXPECT_GT(a.meters, 800) << "two minutes at 9 and more";
+  EXPECT_GT(a.blocks.size(), 15u) << "the blocks chain";
+  EXPECT_GT(a.wallet, 0) << "coins reach the wallet";
+  const RunResult b = scriptedRun(7);
+  EXPECT_EQ(a.meters, b.meters);
+  EXPECT_EQ(a.wallet, b.wallet);
+  EXPECT_EQ(a.blocks, b.blocks);
+  EXPECT_EQ(a.deaths, b.deaths);
+  EXPECT_NE(scriptedRun(8).blocks, a.blocks) << "another seed, another street";
+}
+
+TEST(GameScene, Level1IsWonAndTheNextLevelLoads) {
+  Game g(false);
+  ASSERT_NE(g.runner()->GS.get(), nullptr);
+  Object* won = g.runner()->GS->GameWin.get();
+  ASSERT_NE(won, nullptr);
+  // Home: the gift box, then the prize wheel, then the level-won screen.
+  MyCharacter* mc = g.runner();
+  ASSERT_TRUE(g.h.stepUntil([&] { return mc->GiftRoot->activeSelf() || mc->WheelRoot->activeSelf(); }, 6000))
+      << MyCharacter::MetersRun;
+  EXPECT_TRUE(mc->isLevelWin);
+  EXPECT_FALSE(mc->isGameOver && !mc->isLevelWin);
+  if (mc->GiftRoot->activeSelf()) mc->GiftRoot->getComponent<GiftManager>()->BackClick();
+  ASSERT_TRUE(g.h.stepUntil([&] { return won->activeSelf() || mc->WheelRoot->activeSelf(); }, 1000));
+  if (!won->activeSelf()) mc->WheelRoot->getComponent<WheelGIfts>()->Next();
+  ASSERT_TRUE(g.h.stepUntil([&] { return won->activeSelf(); }, 1000));
+  EXPECT_EQ(engine::prefs().getInt("Level-1", 0), 1);
+  won->getComponent<UIGameOverWin>()->Next();
+  ASSERT_TRUE(g.h.stepUntil([&] { return g.runner() && g.runner() != mc; }, 1000));
+  EXPECT_EQ(g.scene(), "Game");
+  EXPECT_EQ(LevelManager::Instance->CurrentLevelNo, 1);
+}
+
+TEST(GameScene, TheStateLineOutsideAndInsideTheRun) {
+  Game g(true, 7, "MainMenue");
+  EXPECT_EQ(scenes::stateLine().rfind("state scene=MainMenue meters=-1 coins=-1 wallet=", 0), 0u) << scenes::stateLine();
+  EXPECT_NE(scenes::stateLine().find(" lane=none over=0"), std::string::npos);
+  g.h.app().scenes().loadScene("Game");
+  g.h.stepFor(8);
+  const std::string line = scenes::stateLine();
+  EXPECT_EQ(line.rfind("state scene=Game meters=", 0), 0u) << line;
+  EXPECT_EQ(line.find("meters=-1"), std::string::npos) << line;
+  EXPECT_NE(line.find(" over=0"), std::string::npos) << line;
+}
+
+}  // namespace

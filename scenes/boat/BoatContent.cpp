@@ -4,6 +4,7 @@
 
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Primitives.hpp"
+#include "scenes/Shapes.hpp"
 
 namespace scenes::boat {
 
@@ -18,12 +19,7 @@ namespace {
 
 Object* shape(PrimitiveType type, Object* parent, const char* name, Vec3 position, Vec3 scale, Color color,
               Vec3 angles = {0, 0, 0}) {
-  Object* o = engine::createPrimitive(type);
-  o->setName(name);
-  o->setParent(parent, false);
-  o->setLocalPosition(position);
-  o->setLocalScale(scale);
-  o->setLocalEulerAngles(angles);
+  Object* o = scenes::placeShape(type, parent, name, position, scale, angles);
   if (auto* r = o->getComponent<engine::MeshRenderer>()) r->material()->color = color;
   return o;
 }

@@ -23,6 +23,7 @@
 #include "minigames/boat/PWLTPowerups.hpp"
 #include "minigames/boat/PWLTRider.hpp"
 #include "minigames/boat/PWLTScenery.hpp"
+#include "scenes/Shapes.hpp"
 
 namespace scenes::boat {
 
@@ -39,12 +40,7 @@ constexpr float kHalf = 32.0f;  // half a block
 
 Object* part(PrimitiveType type, Object* parent, const char* name, Vec3 position, Vec3 scale, Color color,
              Vec3 angles = {0, 0, 0}) {
-  Object* o = engine::createPrimitive(type);
-  o->setName(name);
-  o->setParent(parent, false);
-  o->setLocalPosition(position);
-  o->setLocalScale(scale);
-  o->setLocalEulerAngles(angles);
+  Object* o = scenes::placeShape(type, parent, name, position, scale, angles);
   if (auto* r = o->getComponent<engine::MeshRenderer>()) r->material()->color = color;
   return o;
 }

@@ -23,6 +23,7 @@
 #include "minigames/crossing/Bomb.hpp"
 #include "minigames/crossing/Car.hpp"
 #include "minigames/crossing/Mewpasser.hpp"
+#include "scenes/Shapes.hpp"
 
 namespace scenes::crossing {
 
@@ -157,12 +158,7 @@ engine::Color32 buttonPixel(float u, float v, bool signHere) {
 
 Object* part(Object* parent, PrimitiveType type, const std::string& name, Vec3 position, Vec3 scale, Color color,
              Vec3 euler) {
-  Object* o = engine::createPrimitive(type);
-  o->setName(name);
-  o->setParent(parent, false);
-  o->setLocalPosition(position);
-  o->setLocalScale(scale);
-  o->setLocalEulerAngles(euler);
+  Object* o = scenes::placeShape(type, parent, name, position, scale, euler);
   paint(o, color);
   return o;
 }

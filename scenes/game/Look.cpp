@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "scenes/Painter.hpp"
 #include "scenes/game/GameParts.hpp"
+#include "scenes/Shapes.hpp"
 
 namespace scenes::game {
 namespace {
@@ -79,11 +80,7 @@ std::shared_ptr<engine::Material> material(engine::Color colour, const std::shar
 
 engine::Object* part(engine::Object* parent, const char* name, engine::PrimitiveType type, engine::Vec3 at,
                      engine::Vec3 scale, engine::Color colour, const std::shared_ptr<engine::Texture>& picture) {
-  engine::Object* o = engine::createPrimitive(type);
-  o->setName(name);
-  if (parent) o->setParent(parent, false);
-  o->setLocalPosition(at);
-  o->setLocalScale(scale);
+  engine::Object* o = scenes::placeShape(type, parent, name, at, scale);
   o->getComponent<engine::MeshRenderer>()->setSharedMaterial(material(colour, picture));
   return o;
 }

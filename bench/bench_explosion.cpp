@@ -3,12 +3,12 @@
 // 10,922-triangle mesh, fresh and for a second exploder that finds it in the cache.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "AllocCounter.hpp"
+#include "FrameScaling.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshFilter.hpp"
@@ -79,24 +79,9 @@ void BM_VisualStep(benchmark::State& state) {
 }
 BENCHMARK(BM_VisualStep)->Arg(1000)->Arg(10922)->Unit(benchmark::kMicrosecond);
 
-double microsPerFrame(int triangles, int frames) {
-  Explosion explosion(triangles);
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) explosion.app.step();
-  const auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
-}
-
 // The 10,922 / 1,000 ratio (linear would be about 11; the target is at most 13).
 void BM_VisualStepScaling(benchmark::State& state) {
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = microsPerFrame(1000, 2000);
-    large = microsPerFrame(10922, 200);
-  }
-  state.counters["us_per_frame_1000"] = small;
-  state.counters["us_per_frame_10922"] = large;
-  state.counters["ratio_10922_to_1000"] = large / small;
+  bench::reportScaling<Explosion>(state, 1000, 2000, 10922, 200);
 }
 BENCHMARK(BM_VisualStepScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "AllocCounter.hpp"
+#include "FrameScaling.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -115,24 +116,9 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
-double microsPerStep(int colliders, int steps) {
-  Street street(colliders);
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < steps; ++i) street.app.step();
-  const auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(t1 - t0).count() / steps;
-}
-
 // The 8,000 / 500 ratio: linear would be 16; the target is at most 24.
 void BM_PhysicsStepScaling(benchmark::State& state) {
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = microsPerStep(500, 2000);
-    large = microsPerStep(8000, 200);
-  }
-  state.counters["us_per_step_500"] = small;
-  state.counters["us_per_step_8000"] = large;
-  state.counters["ratio_8000_to_500"] = large / small;
+  bench::reportScaling<Street>(state, 500, 2000, 8000, 200);
 }
 BENCHMARK(BM_PhysicsStepScaling)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,8 @@ void CountDown::onEnable() { startRoutine(count()); }
 
 engine::Routine CountDown::count() {
   const double end = engine::Time::realtimeSinceStartup() + countDownTime;
+  // The count shows from the first frame after the activation.
+  co_await engine::nextFrame();
   while (engine::Time::realtimeSinceStartup() < end) {
     const int whole = int(end - engine::Time::realtimeSinceStartup());
     if (engine::Text* text = getComponent<engine::Text>()) text->text = std::to_string(whole);

@@ -10,6 +10,9 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/physics/SphereCollider.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/Shader.hpp"
 #include "launch/DestroyAfterTime.hpp"
 #include "runner/AnimationEvent.hpp"
 #include "runner/AutoRotate.hpp"
@@ -70,6 +73,13 @@ Template cloud(const char* name, Color colour, int puffs, float radius, float se
           }};
 }
 
+// See-through, so the cat shows inside its bubble or ball.
+void glassy(Object* o, Color colour) {
+  auto glass = std::make_shared<engine::Material>("Glass", engine::Shader::find("Transparent/Diffuse"));
+  glass->color = colour;
+  if (auto* r = o->getComponent<engine::MeshRenderer>()) r->setSharedMaterials({glass});
+}
+
 Object* plane(Object* missile) {
   Object* p = Object::create("Plane", missile);
   p->setLocalPosition(Vec3(0, kFeet - 0.2f, 0));
@@ -117,7 +127,7 @@ Object* motorcycle(Object* r) {
 
 Object* jumpingBall(Object* r) {
   Object* b = Object::create("JummperBall", r);
-  part(b, "Ball", P::Sphere, Vec3(0, kFeet + 0.9f, 0), Vec3(2.2f, 2.2f, 2.2f), {0.7f, 0.45f, 0.98f, 0.45f});
+  glassy(part(b, "Ball", P::Sphere, Vec3(0, kFeet + 0.9f, 0), Vec3(2.2f, 2.2f, 2.2f), kWhite), {0.7f, 0.45f, 0.98f, 0.4f});
   part(b, "Band", P::Cylinder, Vec3(0, kFeet + 0.9f, 0), Vec3(2.25f, 0.08f, 2.25f), {1, 0.85f, 0.3f});
   b->setActive(false);
   return b;
@@ -152,6 +162,7 @@ Object* magnet(Object* r) {
 
 void buildPowerUpRig(MyCharacter& runner) {
   Object* r = &runner.obj();
+  if (Object* bubble = runner.Shield.get()) glassy(bubble, {0.5f, 0.85f, 1.0f, 0.35f});
   runner.MagnetObj = magnet(r);
   plane(runner.Missile.get());
   Object* mount = runner.KartSpawnPoint.get();

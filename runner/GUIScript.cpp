@@ -11,16 +11,12 @@
 #include "runner/LevelManager.hpp"
 #include "runner/ShopData.hpp"
 
-namespace {
-
-void writeNumber(engine::Text* text, long long value) {
+void GUIScript::writeNumber(engine::Text* text, long long value) {
   if (!text) return;
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   if (text->text != std::string_view(digits, std::size_t(end - digits))) text->text.assign(digits, end);
 }
-
-}  // namespace
 
 void GUIScript::start() {
   Instance = this;

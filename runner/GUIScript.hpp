@@ -40,6 +40,9 @@ class GUIScript : public engine::Component {
   // The hands stop once this many have been shown over the player's runs ("HandShow").
   static constexpr int kLastHand = 4;
 
+  // Writes a whole number into a text, keeping the text's storage (no allocation per frame).
+  static void writeNumber(engine::Text* text, long long value);
+
   // One refresh of the five buttons at the end of the current frame: badges from the stocks,
   // stocked icons opaque, and during the first runs one tutorial hand.
   engine::Routine UpdatePuwerUpas();

@@ -8,7 +8,6 @@
 // next step.
 //
 // Index: helpers; starts refused; pickups; shield; magnet; flight; kart; jump shoes; vehicles.
-#include <charconv>
 #include <string>
 
 #include "engine/anim/Animator.hpp"
@@ -63,7 +62,6 @@ void ringEnd(engine::Image* ring, engine::Image* icon, int stock) {
   if (icon) icon->color.a = stock <= 0 ? kDimmed : 1;
 }
 
-GUIScript* hud(const Handle<GUIScript>& gs) { return gs.get(); }
 template <class F>
 Image* img(const Handle<GUIScript>& gs, F field) {
   GUIScript* g = gs.get();
@@ -172,12 +170,7 @@ void MyCharacter::coinPickedUp(Items& item) {
   item.clip.pitch = coinPItch;
   play(item.clip);
   Coins += item.Coins;
-  if (GUIScript* gui = GUIScript::Instance.get())
-    if (engine::Text* text = gui->Coins.get()) {
-      char digits[24];
-      const auto end = std::to_chars(digits, digits + sizeof digits, Coins).ptr;
-      text->text.assign(digits, end);
-    }
+  if (GUIScript* gui = GUIScript::Instance.get()) GUIScript::writeNumber(gui->Coins.get(), Coins);
   ShopData::CoinsInHand += item.Coins;
   engine::prefs().setInt("CoinsInHand", ShopData::CoinsInHand);
   if (!Peformance::isLowEndDevice) {
@@ -433,7 +426,7 @@ engine::Routine MyCharacter::ride(Ride kind, Handle<Collider> c) {
     SoundJumperBallStarted = true;
   }
   ringStart(img(GS, &GUIScript::TimerVehicale), img(GS, &GUIScript::vehicale));
-  if (GUIScript* g = hud(GS))
+  if (GUIScript* g = GS.get())
     if (Image* icon = g->vehicale.get())
       icon->sprite = kind == Ride::MotorCycle ? g->Motor_Bike_Sprite
                      : kind == Ride::JumperBall ? g->JumperSprite

@@ -80,6 +80,41 @@ struct PowerUps : RunScene {
   int dusts() const { return dustMade; }
 };
 
+TEST(PowerUps, EachPickupKindEndsItsOwnWay) {
+  enum Fate { Pooled, Destroyed, Stays };
+  struct Case {
+    enumItemType kind;
+    Fate fate;
+    std::function<bool(PowerUps&)> effect;
+  };
+  const Case cases[] = {
+      {enumItemType::Shield, Pooled, [](PowerUps& s) { return s.runner->isShiledStarted; }},
+      {enumItemType::JumpBall, Pooled, [](PowerUps& s) { return s.runner->isJumpBallStart; }},
+      {enumItemType::jumping_ball, Pooled, [](PowerUps& s) { return s.runner->isInJumperBall; }},
+      {enumItemType::Fly, Stays, [](PowerUps& s) { return s.runner->isFlying; }},
+      {enumItemType::Robots, Destroyed,
+       [](PowerUps& s) { return s.runner->RobotScore->activeSelf() && ShopData::RobotsInHand == 1; }},
+      {enumItemType::Potion, Destroyed,
+       [](PowerUps& s) { return s.runner->PotionScore->activeSelf() && ShopData::PotionInHand == 1; }},
+      {enumItemType(42), Stays, [](PowerUps&) { return true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    PowerUps s;
+    for (auto* marker : {&s.runner->RobotScore, &s.runner->PotionScore}) {
+      *marker = Object::create("Marker");
+      (*marker)->setActive(false);
+    }
+    Object* p = s.pickup(c.kind);
+    Object* row = p->parent();
+    s.runner->HandelItems(s.colliderOf(p));
+    EXPECT_TRUE(c.effect(s));
+    EXPECT_EQ(p->destroyQueued(), c.fate == Destroyed);
+    EXPECT_EQ(p->activeSelf(), c.fate != Pooled);
+    EXPECT_EQ(p->parent() == row, c.fate != Pooled);
+  }
+}
+
 TEST(PowerUps, LastTheirBaseTimeOrTheUpgradedOne) {
   struct Case {
     const char* name;

@@ -381,7 +381,7 @@ void MyCharacter::fixedUpdate() {
 
   // 10. The vehicle icon.
   if (GUIScript* gs = GS.get())
-    if (Object* icon = gs->vehicale.get()) icon->setActive(isInJetPack || isInMOterCycle || isInJumperBall);
+    if (engine::Image* icon = gs->vehicale.get()) icon->obj().setActive(isInJetPack || isInMOterCycle || isInJumperBall);
 }
 
 // ============================================================================ contacts
@@ -514,82 +514,7 @@ bool MyCharacter::obstacleHit(Collider& c, bool side) {
   return true;
 }
 
-// ============================================================================ pickups
-
-void MyCharacter::HandelItems(Collider& c) {
-  Object& o = c.obj();
-  // The runner's colliders and its side objects may all touch a pickup in one step; one
-  // already taken (deactivated, or to be destroyed at the end of the frame) counts no more.
-  if (!o.activeInHierarchy() || o.destroyQueued()) return;
-  Items* item = o.getComponent<Items>();
-  if (!item) return;
-  const auto wallet = [](enumItemType kind) {
-    if (ShopData* shop = ShopData::Instance.get()) shop->UpdateItems(kind, 1);
-  };
-  switch (item->ItemsType) {
-    case enumItemType::Coin:
-      play(item->clip);
-      Coins += item->Coins;
-      if (GUIScript* gui = GUIScript::Instance.get()) setInt(gui->Coins.get(), Coins);
-      ShopData::CoinsInHand += item->Coins;
-      engine::prefs().setInt("CoinsInHand", ShopData::CoinsInHand);
-      o.setActive(false);
-      return;
-    case enumItemType::Gift:
-      play(item->clip);
-      ++GiftCount;
-      engine::destroy(&o);
-      return;
-    case enumItemType::Life:
-    case enumItemType::Robots:
-    case enumItemType::Potion:
-      play(item->clip);
-      wallet(item->ItemsType);
-      engine::destroy(&o);
-      return;
-    default:
-      return;  // a power-up's pickup stays where it is
-  }
-}
-
-void MyCharacter::StopKart(Collider*) {}
-
-// ============================================================================ shield
-
-namespace {
-
-// The shield's icon and ring once it is over: the icon dims when no shield is left in stock.
-void shieldOver(const Handle<GUIScript>& gs) {
-  GUIScript* g = gs.get();
-  if (!g) return;
-  if (engine::Image* icon = g->SupperPowerImage.get()) icon->color.a = ShopData::SupperPowerInHand <= 0 ? 0.25f : 1;
-  if (engine::Image* ring = g->SuperPowerTimer.get()) ring->fillAmount = 0;
-}
-
-}  // namespace
-
-engine::Routine MyCharacter::ShieldAction(float c) {
-  ShieldStopTime = float(engine::Time::time()) + c;
-  if (isShiledStarted) co_return;  // the running shield goes on to the new stop time
-  if (Object* bubble = Shield.get()) bubble->setActive(true);
-  isShiledStarted = true;
-  while (ShieldStopTime > engine::Time::time() && isShiledStarted) co_await engine::waitSeconds(engine::Time::deltaTime());
-  shieldOver(GS);
-  if (Object* bubble = Shield.get()) bubble->setActive(false);
-  if (isShiledStarted) isShiledStarted = false;  // the time ran out (a hit clears it itself)
-}
-
-engine::Routine MyCharacter::DisbaleShieldWithDelay(Handle<Collider> c) {
-  if (Collider* hit = c.get()) {
-    if (DestroyeParent* parent = hit->getComponent<DestroyeParent>())
-      if (Object* whole = parent->Parent.get()) engine::destroy(whole);
-  }
-  if (Object* bubble = Shield.get()) bubble->setActive(false);
-  if (Collider* hit = c.get()) engine::destroy(hit->object());
-  // Until the shield is cleared, further hits are taken by it too.
-  co_await engine::waitSeconds(0.3);
-  isShiledStarted = false;
-}
+// The pickups and the power-ups live in MyCharacterPowerUps.cpp.
 
 // ============================================================================ run end
 

@@ -37,9 +37,12 @@
 #include "engine/ui/Text.hpp"
 #include "runner/GUIScript.hpp"
 #include "runner/clsAudio.hpp"
+#include "runner/enumItemType.hpp"
 #include "runner/enumSwip.hpp"
 #include "runner/enumSwiptType.hpp"
 #include "runner/enumposition.hpp"
+
+class Items;
 
 class MyCharacter : public engine::Component, public engine::ContactListener {
  public:
@@ -156,6 +159,29 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   float Jump_Ball_Start_Time = 0;
   float Motor_Cycle_Stop_Time = 0;
 
+  // ---- power-ups (MyCharacterPowerUps.cpp) ----
+  engine::Handle<engine::Object> MagnetObj;  // the magnet's look and the point coins fly to
+  std::vector<engine::Handle<engine::Object>> kartObject;  // the kart models by kart number
+  engine::Template GroundExploation;                       // dust at a kart's start, spare hit, end
+  engine::Handle<engine::Object> JummperBall;
+  engine::Handle<engine::Object> Jet_Pack;
+  engine::Handle<engine::Object> Motor_Bike;
+  engine::Handle<engine::Object> JumpBallShoue1;   // left foot point
+  engine::Handle<engine::Object> JumpBallShoue2;   // right foot point
+  engine::Handle<engine::Object> JumpBallShoue11;  // the two shoes
+  engine::Handle<engine::Object> JumpBallShoue22;
+  engine::Template ShouePartical;          // one step particle of the shoes
+  engine::Template JumpBallDestroyeEffect; // the puff when the shoes or a vehicle end
+  engine::Handle<engine::Object> CoinColotStar, CoinColotStar1, CoinColotStar2, CoinColotStar3;
+  engine::Handle<engine::Object> GiftScore, PotionScore, RobotScore;  // markers after a pickup
+  clsAudio SoundFlying, SoundKart, SoundJetPack, SoundMotorBike, SpringDestroyeSound;
+  float MagnetStopTime = 0;
+  float jumpBallStopTime = 0;
+  int KartShieldUsed = 0;
+  int CoinActivIndex = 0;
+  float NextCoinSoundPLayTime = 0;
+  float coinPItch = 0;
+
   // ---- operations ----
   // One player action; a value outside the four does nothing.
   void HandleSwipType(enumSwiptType ST);
@@ -165,12 +191,30 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   // obstacle or the win trigger was dealt with.
   bool HandelOnCollistion(engine::Collider& c, bool isCharacterController);
   void HandelItems(engine::Collider& c);
-  // The kart's side of a hit (it belongs to the power-ups).
-  void StopKart(engine::Collider* c);
+  // ---- power-ups (MyCharacterPowerUps.cpp); a pickup's collider, or none from a button ----
+  // Whether the power-up of `kind` would go ahead now: the vehicles and the kart refuse while
+  // another riding state is on, a flight refuses on a vehicle, the motorcycle in a flight,
+  // the kart without a model for the chosen kart. Other kinds always go ahead.
+  bool canStart(enumItemType kind) const;
+  engine::Routine ShieldAction(engine::Handle<engine::Collider> c);
   // A shield of `c` seconds without pickup and without ring progress (the revive's).
   engine::Routine ShieldAction(float c);
   // A hit taken by the shield or a vehicle: the obstacle goes, the shield 0.3 s later.
   engine::Routine DisbaleShieldWithDelay(engine::Handle<engine::Collider> c);
+  engine::Routine MagnetAction(engine::Handle<engine::Collider> c);
+  engine::Routine FlyAction();
+  // Starts the kart; false when refused (nothing changes).
+  bool KartAction(Items* i, engine::Collider* c);
+  // A hit in the kart, with the obstacle's collider or none: a spare hit, or the ride's end.
+  void StopKart(engine::Collider* c);
+  engine::Routine DisableKartWithDealy();
+  engine::Routine JumpBallStart(engine::Handle<engine::Collider> c);
+  engine::Routine StartMotorCyle(engine::Handle<engine::Collider> c);
+  engine::Routine Start_jump_Ball(engine::Handle<engine::Collider> c);
+  engine::Routine Start_Jet_Pack(engine::Handle<engine::Collider> c);
+  // The shoes' step particles (the run animation's left and right steps).
+  void SpawnLShouePartical();
+  void SpawnRShouePartical();
 
   // ---- run end ----
   // Ends the run at once (a bump at the road's edge while the dog is close).
@@ -236,6 +280,11 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   void readKeys();
   void startChase();
   bool winHit(engine::Collider& c);
+  enum class Ride { MotorCycle, JumperBall, JetPack };
+  engine::Routine ride(Ride kind, engine::Handle<engine::Collider> c);
+  void takePickup(const engine::Handle<engine::Collider>& c);
+  void coinPickedUp(Items& item);
+  void spawnShoeParticle(const engine::Handle<engine::Object>& foot);
 
   engine::Handle<engine::CapsuleCollider> capsule_;
   std::vector<Touch> ownTouches_;
@@ -247,4 +296,5 @@ class MyCharacter : public engine::Component, public engine::ContactListener {
   std::vector<engine::RoutineHandle> chases_;  // the close chases started
   bool dying_ = false;     // a death sequence started and no revive since
   bool levelWon_ = false;  // the win trigger was reached
+  engine::Handle<engine::Object> amParent_;  // where the model hangs outside a flight
 };

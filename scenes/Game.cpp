@@ -7,6 +7,7 @@
 #include "engine/render/RenderSettings.hpp"
 #include "runner/AudioManager.hpp"
 #include "runner/BlockList.hpp"
+#include "runner/CoinManagement.hpp"
 #include "runner/LevelManager.hpp"
 #include "runner/LoadMainScene.hpp"
 #include "runner/MyCharacter.hpp"
@@ -49,6 +50,7 @@ void buildGame() {
 
   Cat cat = buildCat();
   Screens screens = buildScreens(*cat.runner);
+  Object::create("CoinManagement")->addComponent<CoinManagement>()->myCharacter = cat.runner;
 
   auto* list = Object::create("BlockList")->addComponent<BlockList>();
   list->Blocks = endlessBlocks();

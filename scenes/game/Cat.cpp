@@ -12,6 +12,7 @@
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
+#include "runner/CatAnimationEvent.hpp"
 #include "runner/CharacterColliderScript.hpp"
 #include "runner/MyCharacter.hpp"
 #include "runner/SmoothFollow.hpp"
@@ -32,6 +33,7 @@ const Color kDogFur{0.55f, 0.36f, 0.2f};
 const Color kPoliceBlue{0.15f, 0.22f, 0.5f};
 constexpr float kModelY = -1.0f;  // the model's feet on the road, below the controller's centre
 constexpr float kSlideDrop = 0.7f;
+constexpr float kHalfSwing = 3.14159265f;
 
 // Moves the model with the runner's state: legs swinging while it runs, lowered while it
 // slides, lying down after a crash.
@@ -45,7 +47,11 @@ class CatPose : public engine::Component {
     MyCharacter* r = runner.get();
     if (!r) return;
     const bool running = r->StartMovingFromIntro && !r->isGameOver;
+    const float before = phase_;
     if (running) phase_ += engine::Time::deltaTime() * (6 + r->RunningSpeed * 0.6f);
+    // A paw comes down each half swing: the run's step events.
+    if (std::floor(phase_ / kHalfSwing) != std::floor(before / kHalfSwing))
+      obj().sendMessage(int(std::floor(phase_ / kHalfSwing)) % 2 ? "RightStep" : "LeftStep");
     const float swing = running && !r->isSlidingDown ? std::sin(phase_) * 35.0f : 0.0f;
     for (int i = 0; i < 4; ++i)
       if (Object* leg = legs[i].get()) leg->setLocalEulerAngles(Vec3((i == 0 || i == 3) ? swing : -swing, 0, 0));
@@ -67,6 +73,9 @@ std::shared_ptr<const engine::AnimatorController> catAnimations() {
   c->addParameter({"isGrounded", T::Bool});
   c->addParameter({"IsSupperJump", T::Bool});
   c->addParameter({"RandomJumpINdex", T::Int});
+  c->addParameter({"FlyingStarte", T::Trigger});
+  c->addParameter({"FlyIndex", T::Int});
+  for (const char* b : {"isFlying", "inGoKart", "isInBike", "isInJumpBall", "isInJetPack"}) c->addParameter({b, T::Bool});
   c->addState({.name = "Idle", .length = 1, .loop = true});
   c->addState({.name = "Run", .length = 0.6f, .loop = true});
   c->addState({.name = "Jump", .length = 0.8f});
@@ -202,7 +211,7 @@ Cat buildCat() {
   capsule->setCenter(Vec3(0, 0, 0.56f));
   capsule->setHeight(2);
   capsule->setRadius(0.4f);
-  r->addComponent<engine::Animator>()->setController(single("BallJump", engine::AnimatorParameterType::Trigger));
+  r->addComponent<engine::Animator>()->setController(single("BallJump", engine::AnimatorParameterType::Bool));
   MyCharacter* runner = r->addComponent<MyCharacter>();
   cat.runner = runner;
   runner->Gravity = 30;
@@ -222,6 +231,7 @@ Cat buildCat() {
   auto* am = model->addComponent<engine::Animator>();
   am->setController(catAnimations());
   runner->Am = am;
+  model->addComponent<CatAnimationEvent>()->myCharacter = runner;
   // The sweep point, 0.9 ahead at chest height: standing it meets a low bar, sliding it passes.
   Object* ray = Object::create("ForwardRayPoint", model);
   ray->setLocalPosition(Vec3(0, 0.82f, 0.9f));
@@ -238,6 +248,7 @@ Cat buildCat() {
   Object* shield = part(r, "Shield", P::Sphere, Vec3(0, 0, 0), Vec3(2.4f, 2.4f, 2.4f), {0.5f, 0.85f, 1.0f, 0.35f});
   shield->setActive(false);
   runner->Shield = shield;
+  buildPowerUpRig(*runner);
 
   const Sounds& s = sounds();
   runner->SideHitSound = s.hit;

@@ -12,6 +12,7 @@
 #include "engine/render/Texture.hpp"
 #include "runner/clsAudio.hpp"
 #include "runner/clsBlockProperties.hpp"
+#include "runner/enumItemType.hpp"
 
 class LevelManager;
 class BlockList;
@@ -88,6 +89,12 @@ struct Screens {
 };
 // The display and the screens, linked to the runner.
 Screens buildScreens(MyCharacter& runner);
+// The display's lives, power-up buttons, vehicle icon, pause screen and countdown.
+void buildHud(engine::Object* hud, GUIScript& gui);
+// The runner's power-up rig: bubble, magnet, plane, karts, vehicles, shoes, sparkles, markers.
+void buildPowerUpRig(MyCharacter& runner);
+// The pickups of the power-ups and of lives, as the item tables place them.
+engine::Template powerUpPickup(enumItemType type);
 
 // Small retained-UI helpers: placed at `anchor` of the parent with the pivot there too, read
 // bottom-up (anchor (0.5, 1) is the middle of the top edge; positive y goes up).

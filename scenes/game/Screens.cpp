@@ -110,14 +110,7 @@ Screens buildScreens(MyCharacter& runner) {
   Object* coinBox = ui::panel(hud, "CoinBox", {0, 1}, {150, -50}, {240, 70}, {1, 1, 1, 0.8f});
   ui::panel(coinBox, "CoinIcon", {0, 0.5f}, {40, 0}, {44, 44}, {1.0f, 0.82f, 0.15f, 1});
   gui->Coins = ui::label(coinBox, "Coins", kCentre, {25, 0}, {170, 60}, "0", 40, kInk);
-  Object* vehicle = ui::panel(hud, "vehicale", {0, 1}, {150, -130}, {70, 70}, {0.5f, 0.85f, 1, 1});
-  vehicle->setActive(false);
-  gui->vehicale = vehicle;
-  Object* shieldIcon = ui::panel(hud, "ShieldIcon", {0, 1}, {240, -130}, {70, 70}, {0.5f, 0.85f, 1, 1});
-  gui->SupperPowerImage = shieldIcon->getComponent<engine::Image>();
-  Object* shieldRing = ui::panel(shieldIcon, "ShieldRing", kCentre, {0, 0}, {80, 80}, {1, 1, 1, 0.6f});
-  gui->SuperPowerTimer = shieldRing->getComponent<engine::Image>();
-  shieldIcon->setActive(false);
+  buildHud(hud, *gui);
 
   Object* screens = ui::canvas("Screens", 20);
   // The revive screen and its ring.

@@ -11,14 +11,18 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/SphereCollider.hpp"
+#include "engine/anim/Animation.hpp"
+#include "engine/anim/AnimationClip.hpp"
 #include "runner/AtlesCHanges.hpp"
 #include "runner/AutoRotate.hpp"
+#include "runner/CoinSetRotationDelay.hpp"
 #include "runner/DependenceScript.hpp"
 #include "runner/EndAnimationEvents.hpp"
 #include "runner/GroupItemPoint.hpp"
 #include "runner/GroupPoint.hpp"
 #include "runner/Items.hpp"
 #include "runner/LevelManager.hpp"
+#include "runner/MagnetMovement.hpp"
 #include "runner/WinTrigger.hpp"
 #include "scenes/game/GameParts.hpp"
 
@@ -119,16 +123,34 @@ Object* pickup(Object* parent, const char* name, enumItemType type, Vec3 at, flo
   return o;
 }
 
+// A coin's turn: once round a second, played by its MagnetMovement after its delay.
+std::shared_ptr<const engine::AnimationClip> coinSpin() {
+  static const auto clip = [] {
+    auto c = std::make_shared<engine::AnimationClip>("CoinSpin", engine::WrapMode::Loop);
+    c->setKeys("", engine::ClipProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {0.5f, {0, 180, 0}}, {1, {0, 360, 0}}});
+    return c;
+  }();
+  return clip;
+}
+
 Template coinRow() {
   return {"CoinRow", [](Object& o) {
+            auto* row = o.addComponent<CoinSetRotationDelay>();
             for (int i = 0; i < 6; ++i) {
               Object* coin = pickup(&o, "Coin", enumItemType::Coin, Vec3(0, 1.0f, 2.0f * i), 0.6f);
               Items* item = coin->getComponent<Items>();
               item->Coins = 1;
               item->clip = sounds().coin;
-              coin->addComponent<AutoRotate>()->speed = Vec3(0, 180, 0);
-              part(coin, "Face", P::Cylinder, Vec3(0, 0, 0), Vec3(0.8f, 0.06f, 0.8f), kGold)
+              Object* spin = Object::create("Spin", coin);
+              auto* clip = spin->addComponent<engine::Animation>();
+              clip->clip = coinSpin();
+              clip->playAutomatically = false;
+              part(spin, "Face", P::Cylinder, Vec3(0, 0, 0), Vec3(0.8f, 0.06f, 0.8f), kGold)
                   ->setLocalEulerAngles(Vec3(90, 0, 0));
+              auto* magnet = coin->addComponent<MagnetMovement>();
+              magnet->Child = spin;
+              magnet->delay = 0.08f * float(i);  // the row's coins turn one after another
+              row->Coins.push_back(coin);
             }
           }};
 }
@@ -283,6 +305,10 @@ Template roadworksBlock(bool fixed) {
                });
 }
 
+const enumItemType kPowerUps[] = {enumItemType::Shield,     enumItemType::Magnet,       enumItemType::Fly,
+                                  enumItemType::kart,       enumItemType::JumpBall,     enumItemType::Motorcycle,
+                                  enumItemType::jumping_ball, enumItemType::jet_pack,   enumItemType::Life};
+
 clsItemsManagement row(enumItemType type, Template item, int percent, int startAt = -1, int max = -1,
                        int minDistance = -1) {
   clsItemsManagement r;
@@ -372,9 +398,12 @@ void fillTrack(LevelManager& track) {
   }
   const Template coins = coinRow();
   track._InfinityItemsSettings = {
-      {300, {row(enumItemType::Coin, coins, 70)}},
+      {300, {row(enumItemType::Coin, coins, 70), row(enumItemType::Magnet, powerUpPickup(enumItemType::Magnet), 12, 60, 2, 120)}},
       {1000000, {row(enumItemType::Coin, coins, 70), row(enumItemType::Gift, special("Gift", enumItemType::Gift, {0.95f, 0.35f, 0.55f}, P::Cube), 8, 300, 3, 150)}},
   };
+  // Every power-up and lives, now and then, from the second stage on.
+  for (enumItemType kind : kPowerUps)
+    track._InfinityItemsSettings[1].Items.push_back(row(kind, powerUpPickup(kind), 10, 300, 6, 200));
 
   // Ten levels from a small table: 5 + n blocks, at most 8 placed at the start, speed 8 + n/2,
   // obstacles 50 + 5n %. Level 0 is fully fixed.
@@ -390,6 +419,14 @@ void fillTrack(LevelManager& track) {
     level.StartBlock = startBlock();
     level.EndBlock = endBlock();
     level.ItemManager = {row(enumItemType::Coin, coins, n == 0 ? 100 : 70)};
+    // From level 2 on, two power-ups of the level's own and now and then a life.
+    if (n >= 1) {
+      for (int k = 0; k < 2; ++k) {
+        const enumItemType kind = kPowerUps[std::size_t(n * 2 + k) % std::size(kPowerUps)];
+        level.ItemManager.push_back(row(kind, powerUpPickup(kind), 15, -1, 2, 100));
+      }
+      level.ItemManager.push_back(row(enumItemType::Life, powerUpPickup(enumItemType::Life), 8, -1, 1, 150));
+    }
     for (int i = 0; i < 5 + n; ++i) {
       const int kind = n == 0 ? (i % 2 == 0 ? 0 : 2) : (n * 3 + i * (n % 3 + 1)) % 4;
       level.LevelBlocks.push_back(kinds[kind](n == 0));

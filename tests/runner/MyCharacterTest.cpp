@@ -107,7 +107,7 @@ struct Street {
     gui = hud->addComponent<GUIScript>();
     gui->Score = Object::create("Score", hud)->addComponent<engine::Text>();
     gui->Coins = Object::create("Coins", hud)->addComponent<engine::Text>();
-    gui->vehicale = Object::create("vehicale", hud);
+    gui->vehicale = Object::create("vehicale", hud)->addComponent<engine::Image>();
 
     auto* dogObj = Object::create("Dog");
     dog = dogObj->addComponent<SmoothFollow>();
@@ -514,7 +514,8 @@ TEST(MyCharacter, ContactsByTagSideAndProtection) {
     EXPECT_EQ(stops, tag == "Obstacles" && !c.side && c.guard == Shield ? 0 : 27);  // a shielded crash ends the vehicles
     EXPECT_EQ(s.played("ball"), tag == "ball");
     EXPECT_EQ(s.played("chicken"), tag == "Chicken");
-    EXPECT_EQ(s.played("crash"), tag == "Obstacles" && !c.side && c.guard == None);
+    // A head-on crash sounds, and so does the end of a kart ride.
+    EXPECT_EQ(s.played("crash"), tag == "Obstacles" && !c.side && (c.guard == None || c.guard == Kart));
   }
 }
 
@@ -668,7 +669,7 @@ TEST(MyCharacter, Pickups) {
   EXPECT_TRUE(picks[1]->destroyQueued());
   EXPECT_EQ(ShopData::KeyInHand, lives + 1);
   EXPECT_TRUE(picks[2]->destroyQueued());
-  EXPECT_TRUE(picks[3]->activeSelf());  // a power-up kind stays for its routine
+  EXPECT_FALSE(picks[3]->activeSelf());  // the magnet's routine takes its pickup back to the pool
   EXPECT_FALSE(picks[3]->destroyQueued());
 }
 

@@ -100,7 +100,7 @@ struct RunScene {
     gui = hud->addComponent<GUIScript>();
     gui->Score = Object::create("Score", hud)->addComponent<engine::Text>();
     gui->Coins = Object::create("Coins", hud)->addComponent<engine::Text>();
-    gui->vehicale = Object::create("vehicale", hud);
+    gui->vehicale = Object::create("vehicale", hud)->addComponent<engine::Image>();
     gui->SupperPowerImage = Object::create("ShieldIcon", hud)->addComponent<engine::Image>();
     gui->SuperPowerTimer = Object::create("ShieldRing", hud)->addComponent<engine::Image>();
     gameWin = Object::create("GameOverWin", hud);

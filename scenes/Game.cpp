@@ -14,6 +14,7 @@
 #include "runner/ShopData.hpp"
 #include "runner/UpdateManager.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/QuitMenu.hpp"
 #include "scenes/game/GameParts.hpp"
 
 namespace scenes {
@@ -81,6 +82,7 @@ void buildGame() {
   load->root = intro;
   load->playMode = screens.playMode;
   load->BabySitterSound = sounds().jingle;
+  buildQuitMenu();
 }
 
 }  // namespace scenes

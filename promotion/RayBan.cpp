@@ -44,7 +44,7 @@ void RayBan::faceCamera() {
 }
 
 void RayBan::removeBlocker() {
-  if (engine::Object* blocker = myContainer.get()) engine::destroy(blocker);
+  if (engine::Object* blocker = myContainer.get()) engine::destroyImmediate(blocker);
   myContainer.reset();
   for (auto& raycaster : grObjects)
     if (engine::GraphicRaycaster* r = raycaster.get()) r->setEnabled(true);

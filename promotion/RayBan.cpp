@@ -24,15 +24,7 @@ void RayBan::RayBanObject(std::string_view objectName, engine::Vec3 position, fl
   myContainer = blocker;
   faceCamera();
 
-  grObjects.clear();
-  for (engine::GraphicRaycaster* raycaster : engine::findObjectsOfType<engine::GraphicRaycaster>()) {
-    if (raycaster->enabled()) {
-      raycaster->setEnabled(false);
-      grObjects.emplace_back(raycaster);
-    } else {
-      grObjects.emplace_back();
-    }
-  }
+  grObjects = engine::switchOffRaycasters();
 }
 
 void RayBan::faceCamera() {
@@ -46,7 +38,5 @@ void RayBan::faceCamera() {
 void RayBan::removeBlocker() {
   if (engine::Object* blocker = myContainer.get()) engine::destroyImmediate(blocker);
   myContainer.reset();
-  for (auto& raycaster : grObjects)
-    if (engine::GraphicRaycaster* r = raycaster.get()) r->setEnabled(true);
-  grObjects.clear();
+  engine::switchOnRaycasters(grObjects);
 }

@@ -195,8 +195,9 @@ void quitMenu::resumePass() {
     resumeAgain();
     return;
   }
-  // Without a picture there is nothing to tap: the game goes on at once.
-  if (!laidOut_ || Gui::button(buttonRect(kResumeButton), " ")) resumeAgain();
+  // Without a picture there is nothing to tap: the game goes on at once. The button has no
+  // face of its own: the picture's "go on" face lies under it.
+  if (!laidOut_ || Gui::button(buttonRect(kResumeButton), " ", engine::GuiStyle::none())) resumeAgain();
 }
 
 void quitMenu::freezeTime() {

@@ -7,50 +7,23 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputScript.hpp"
-#include "engine/platform/Prefs.hpp"
 #include "engine/ui/Gui.hpp"
-#include "engine/ui/UiServices.hpp"
 #include "launch/CallJavaBridge.hpp"
 #include "launch/GlobalVariables.hpp"
-#include "launch/OptimizeScreen.hpp"
-#include "launch/Peformance.hpp"
-#include "launch/QZSave.hpp"
 #include "promotion/quitMenu.hpp"
-#include "scenes/BuildList.hpp"
-#include "tests/launch/WebFixture.hpp"
+#include "engine/platform/Prefs.hpp"
+#include "tests/scenes/LaunchRoadFixture.hpp"
 
 namespace {
 
-class QuitRoad : public WebFixture {
+class QuitRoad : public LaunchRoadFixture {
  protected:
-  void SetUp() override {
-    WebFixture::SetUp();
-    QZSave::resetForNewRun();
-    OptimizeScreen::resetForNewRun();
-    Peformance::isLowEndDevice = false;
-  }
-  void TearDown() override {
-    WebFixture::TearDown();
-    QZSave::resetForNewRun();
-    OptimizeScreen::resetForNewRun();
-    Peformance::isLowEndDevice = false;
-  }
   void startGame() {
-    makeApp();
+    LaunchRoadFixture::startGame();
     // Only the post-ad picture is served: the first launch pass goes straight on.
     server->script("/android/ad/postad/postad.pl",
                    engine::testing::LoopbackReply::text(
                        https("promo-ssl.test", "/android/ad/pread/pp/com.quorzel.whiskerdash_pp_landscape.jpg")));
-    engine::Prefs& prefs = engine::prefs(app->app());
-    prefs.setInt("QZAVerification", 1990);
-    prefs.setInt("QZGDPRset", 1);
-    engine::installUiServices(app->app());
-    scenes::registerBuildList(app->scenes());
-    app->scenes().loadScene(0);
-    app->step();
-  }
-  bool stepUntilScene(const std::string& name) {
-    return app->stepUntil([&] { return app->scenes().activeScene().name == name; }, 1500);
   }
   quitMenu* dialog() {
     engine::Object* o = engine::find("Quit Menu");

@@ -15,6 +15,7 @@
 #include "runner/ShopData.hpp"
 #include "runner/UpdateManager.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/QuitMenu.hpp"
 #include "scenes/game/GameParts.hpp"
 
 namespace scenes {
@@ -83,6 +84,7 @@ void buildGame() {
   load->root = intro;
   load->playMode = screens.playMode;
   load->BabySitterSound = sounds().jingle;
+  buildQuitMenu();
 }
 
 }  // namespace scenes

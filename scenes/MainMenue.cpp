@@ -18,6 +18,7 @@
 #include "menus/UIMainmenue.hpp"
 #include "runner/ChooseCity.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/QuitMenu.hpp"
 #include "scenes/PrivacyScreens.hpp"
 #include "scenes/game/GameParts.hpp"
 
@@ -100,6 +101,7 @@ void buildMainMenue() {
 
   buildMenu();
   buildPrivacyMenu();
+  buildQuitMenu();
 }
 
 }  // namespace scenes

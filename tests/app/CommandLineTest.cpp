@@ -284,6 +284,17 @@ TEST(CommandLine, TheCrossingRunScriptPrintsTheSameLinesEachTime) {
   EXPECT_EQ(outputs[0], outputs[1]);
 }
 
+// The committed quit script: through the launch and the menu's quit dialog to the post-ad
+// pass, which ends the app well before the frame limit (so no end-of-run line).
+TEST(CommandLine, TheQuitRunScriptEndsTheAppFromTheMenu) {
+  engine::testing::TempDir data("wd-game-data");
+  const GameRun r = runGame({"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--input", WD_RUNS "/quit.txt",
+                             "--frames", "1200", "--data-dir", data.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("scene PrePostAd\nscene MainMenue\nscene PrePostAd\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("state "), std::string::npos) << r.out;
+}
+
 TEST(CommandLine, ABadInputScriptNamesItsLine) {
   engine::testing::TempDir data("wd-game-data");
   const fs::path script = data / "run.txt";

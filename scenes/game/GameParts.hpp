@@ -32,6 +32,7 @@ constexpr float kRoadTop = 0.6f;
 constexpr float kSnapHeight = 1.67933f;  // the runner's height standing on the road
 constexpr float kBlockLength = 50;
 constexpr float kLanes[4] = {-4.5f, -1.5f, 1.5f, 4.5f};
+constexpr int kLevelCount = 10;  // levels of the level table, one stage each on the level map
 
 // ---- look ----
 // Forgets the shared materials and pictures of an earlier build (a new scene, a new app).
@@ -73,6 +74,16 @@ struct Cat {
   engine::Object* busStop = nullptr;  // part of the intro
 };
 Cat buildCat();
+// The cat's figure of primitives (feet at its origin, facing +z) under `parent`.
+struct CatFigure {
+  engine::Object* model = nullptr;
+  engine::Object* legs[4] = {};
+  engine::Object* tail = nullptr;
+};
+CatFigure catFigure(engine::Object* parent, const char* name);
+
+// ---- the level-start cutscene (part of the intro) ----
+engine::Object* buildCutscene();
 
 // ---- screens ----
 struct Screens {

@@ -165,7 +165,8 @@ void buildHowToPlay() {
   Object* canvas = ui::canvas("Tutorial Canvas", 10);
   auto* hint = canvas->addComponent<SwipeHint>();
   hint->hand = handMoves;
-  hint->text = ui::label(canvas, "Hint", {0.5f, 1}, {0, -60}, {1000, 110}, "Watch the cat!", 64, {1, 1, 1, 1});
+  Object* card = ui::panel(canvas, "HintCard", {0.5f, 1}, {0, -30}, {760, 110}, {1, 0.97f, 0.9f, 0.92f});
+  hint->text = ui::label(card, "Hint", {0.5f, 0.5f}, {0, 0}, {740, 100}, "Watch the cat!", 60, {0.18f, 0.2f, 0.3f, 1});
 }
 
 }  // namespace scenes

@@ -105,9 +105,9 @@ std::shared_ptr<const engine::AnimatorController> walkOrIdle() {
 }
 
 void buildMeadow(Object* stages) {
-  part(nullptr, "Meadow", P::Plane, Vec3(0, 0, 20), Vec3(8, 1, 8), kGrass);
+  part(nullptr, "Meadow", P::Plane, Vec3(0, 0, 20), Vec3(30, 1, 30), kGrass);
   for (int k = 0; k < kLevelCount; ++k) {
-    Object* point = Object::create(std::to_string(k), stages);
+    Object* point = Object::create("Stage " + std::to_string(k + 1), stages);
     point->setPosition(stagePlace(k));
     part(point, "Pad", P::Cylinder, Vec3(0, 0.05f, 0), Vec3(2.2f, 0.05f, 2.2f), {0.98f, 0.62f, 0.22f});
     if (k + 1 < kLevelCount)

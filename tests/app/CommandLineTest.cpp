@@ -316,3 +316,19 @@ TEST(CommandLine, ARunEndingInMewpassPrintsTheCrossingLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The committed level-map script: from the menu through the map into level 1, run to its end.
+TEST(CommandLine, TheLevelMapScriptGoesThroughTheMapIntoLevelOne) {
+  engine::testing::TempDir data("wd-game-data");
+  const GameRun r = runGame({"--headless", "--fixed-dt", "0.02", "--seed", "7", "--scene", "MainMenue", "--input",
+                             WD_RUNS "/levelmap.txt", "--frames", "3200", "--data-dir", data.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("scene MainMenue\nscene select level\nscene Game\n"), std::string::npos) << r.out;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.out, m, std::regex("state scene=Game meters=([0-9]+) "))) << r.out;
+  EXPECT_GT(std::stoi(m[1]), 250) << "level 1 run to the house";
+}
+
+}  // namespace

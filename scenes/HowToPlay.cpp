@@ -37,14 +37,6 @@ constexpr float kTriggerZ = 7;     // where the tutorial trigger lies
 constexpr float kSwipeGap = 1.6f;  // seconds between the four swipes
 constexpr float kSwipeTime = 0.45f;
 
-// One axis of a property at `path` from (time, value) keys.
-std::shared_ptr<AnimationClip> move(const char* name, const char* path, ClipProperty property, int axis,
-                                    std::vector<engine::Keyframe> keys) {
-  auto clip = std::make_shared<AnimationClip>(name);
-  clip->setCurve(path, property, axis, AnimationCurve(std::move(keys)));
-  return clip;
-}
-
 // A state machine that rests in "Idle" and plays one of `moves` on the trigger of its name.
 std::shared_ptr<const engine::AnimatorController> gestures(
     const std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>>& moves) {
@@ -95,14 +87,14 @@ void buildHowToPlay() {
   Object* figure = catFigure(cat, "Figure").model;
   figure->setLocalPosition(Vec3(0, -1, 0));
   auto* run = cat->addComponent<engine::Animation>();
-  run->clip = move("Run", "", ClipProperty::LocalPosition, 2, {{0, 2}, {12, 2 + 12 * kRunSpeed}});
+  run->clip = axisClip("Run", "", ClipProperty::LocalPosition, 2, {{0, 2}, {12, 2 + 12 * kRunSpeed}});
   auto* catMoves = cat->addComponent<engine::Animator>();
   const float lane = kLanes[1] - kLanes[2];
   catMoves->setController(gestures({
-      {"Left", move("CatLeft", "Figure", ClipProperty::LocalPosition, 0, {{0, 0}, {0.35f, lane}})},
-      {"Right", move("CatRight", "Figure", ClipProperty::LocalPosition, 0, {{0, lane}, {0.35f, 0}})},
-      {"Up", move("CatJump", "Figure", ClipProperty::LocalPosition, 1, {{0, -1}, {0.35f, 0.8f}, {0.7f, -1}})},
-      {"Down", move("CatSlide", "Figure", ClipProperty::LocalScale, 1, {{0, 1}, {0.15f, 0.45f}, {0.7f, 0.45f}, {0.85f, 1}})},
+      {"Left", axisClip("CatLeft", "Figure", ClipProperty::LocalPosition, 0, {{0, 0}, {0.35f, lane}})},
+      {"Right", axisClip("CatRight", "Figure", ClipProperty::LocalPosition, 0, {{0, lane}, {0.35f, 0}})},
+      {"Up", axisClip("CatJump", "Figure", ClipProperty::LocalPosition, 1, {{0, -1}, {0.35f, 0.8f}, {0.7f, -1}})},
+      {"Down", axisClip("CatSlide", "Figure", ClipProperty::LocalScale, 1, {{0, 1}, {0.15f, 0.45f}, {0.7f, 0.45f}, {0.85f, 1}})},
   }));
 
   // The cameras ride behind the cat; the tutorial's own comes on at the trigger.
@@ -131,12 +123,12 @@ void buildHowToPlay() {
       ->setLocalEulerAngles(Vec3(0, 0, 50));
   auto* handMoves = hand->addComponent<engine::Animator>();
   handMoves->setController(gestures({
-      {"Left", move("SwipeLeft", "", ClipProperty::LocalPosition, 0, {{0, 0.25f}, {kSwipeTime, -0.25f}})},
-      {"Right", move("SwipeRight", "", ClipProperty::LocalPosition, 0, {{0, -0.25f}, {kSwipeTime, 0.25f}})},
-      {"Up", move("SwipeUp", "", ClipProperty::LocalPosition, 1, {{0, -0.15f}, {kSwipeTime, 0.15f}})},
-      {"Down", move("SwipeDown", "", ClipProperty::LocalPosition, 1, {{0, 0.15f}, {kSwipeTime, -0.15f}})},
+      {"Left", axisClip("SwipeLeft", "", ClipProperty::LocalPosition, 0, {{0, 0.25f}, {kSwipeTime, -0.25f}})},
+      {"Right", axisClip("SwipeRight", "", ClipProperty::LocalPosition, 0, {{0, -0.25f}, {kSwipeTime, 0.25f}})},
+      {"Up", axisClip("SwipeUp", "", ClipProperty::LocalPosition, 1, {{0, -0.15f}, {kSwipeTime, 0.15f}})},
+      {"Down", axisClip("SwipeDown", "", ClipProperty::LocalPosition, 1, {{0, 0.15f}, {kSwipeTime, -0.15f}})},
   }));
-  auto script = move("HandTutorial", "Hand", ClipProperty::LocalScale, 0, {{0, 0}, {0.2f, 1}});
+  auto script = axisClip("HandTutorial", "Hand", ClipProperty::LocalScale, 0, {{0, 0}, {0.2f, 1}});
   script->setCurve("Hand", ClipProperty::LocalScale, 1, AnimationCurve({{0, 0}, {0.2f, 1}}));
   script->setCurve("Hand", ClipProperty::LocalScale, 2, AnimationCurve({{0, 0}, {0.2f, 1}}));
   const char* swipes[] = {"Left", "Right", "Up", "Down"};

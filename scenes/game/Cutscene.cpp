@@ -24,14 +24,6 @@ using engine::Vec3;
 using P = engine::PrimitiveType;
 using T = engine::AnimatorParameterType;
 
-// A clip that moves one axis of a property of the object at `path` through (time, value) keys.
-std::shared_ptr<AnimationClip> keys(const char* name, const char* path, ClipProperty property, int axis,
-                                    std::vector<engine::Keyframe> k) {
-  auto clip = std::make_shared<AnimationClip>(name);
-  clip->setCurve(path, property, axis, AnimationCurve(std::move(k)));
-  return clip;
-}
-
 // Two reactions picked by an integer parameter that starts at -1 (nothing picked yet).
 std::shared_ptr<engine::AnimatorController> reactions(const char* parameter, std::shared_ptr<AnimationClip> zero,
                                                       std::shared_ptr<AnimationClip> one,
@@ -63,6 +55,13 @@ Object* burst(Object* parent, const char* name, Vec3 at, Color colour) {
 
 }  // namespace
 
+std::shared_ptr<AnimationClip> axisClip(const char* name, const char* path, ClipProperty property, int axis,
+                                        std::vector<engine::Keyframe> keys) {
+  auto clip = std::make_shared<AnimationClip>(name);
+  clip->setCurve(path, property, axis, AnimationCurve(std::move(keys)));
+  return clip;
+}
+
 Object* buildCutscene() {
   const Color fur{0.95f, 0.92f, 0.85f}, patch{0.55f, 0.36f, 0.2f};
   Object* scene = Object::create("EntryCutscene");
@@ -86,8 +85,8 @@ Object* buildCutscene() {
   // Its reaction: 0 wags the tail, 1 barks with its head.
   auto* dog = puppy->addComponent<engine::Animator>();
   dog->setController(reactions(
-      "Fury", keys("Wag", "Tail", ClipProperty::LocalEulerAngles, 2, {{0, -30}, {0.15f, 30}, {0.3f, -30}}),
-      keys("Bark", "Head", ClipProperty::LocalEulerAngles, 0, {{0, 0}, {0.1f, -25}, {0.25f, 0}})));
+      "Fury", axisClip("Wag", "Tail", ClipProperty::LocalEulerAngles, 2, {{0, -30}, {0.15f, 30}, {0.3f, -30}}),
+      axisClip("Bark", "Head", ClipProperty::LocalEulerAngles, 0, {{0, 0}, {0.1f, -25}, {0.25f, 0}})));
 
   auto* entry = scene->addComponent<EntryAnimation>();
   entry->dogFury = dog;
@@ -107,8 +106,8 @@ Object* buildCutscene() {
   timeline->addEvent(1.6f, "ActivatePow");
   auto* anim = scene->addComponent<engine::Animator>();
   anim->setController(reactions(
-      "Action", keys("Hop", "Puppy", ClipProperty::LocalPosition, 1, {{0, 0}, {0.2f, 0.5f}, {0.4f, 0}}),
-      keys("Spin", "Puppy", ClipProperty::LocalEulerAngles, 1, {{0, 0}, {0.6f, 360}}), timeline));
+      "Action", axisClip("Hop", "Puppy", ClipProperty::LocalPosition, 1, {{0, 0}, {0.2f, 0.5f}, {0.4f, 0}}),
+      axisClip("Spin", "Puppy", ClipProperty::LocalEulerAngles, 1, {{0, 0}, {0.6f, 360}}), timeline));
   return scene;
 }
 

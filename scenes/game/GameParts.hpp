@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.hpp"
+#include "engine/anim/AnimationCurve.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Primitives.hpp"
@@ -84,6 +86,10 @@ CatFigure catFigure(engine::Object* parent, const char* name);
 
 // ---- the level-start cutscene (part of the intro) ----
 engine::Object* buildCutscene();
+// A clip that moves one axis (0 x, 1 y, 2 z) of a property of the object at `path` (""
+// for the animated object itself) through (time, value) keys.
+std::shared_ptr<engine::AnimationClip> axisClip(const char* name, const char* path, engine::ClipProperty property,
+                                                int axis, std::vector<engine::Keyframe> keys);
 
 // ---- screens ----
 struct Screens {

@@ -366,7 +366,7 @@ engine::Animator* homeAtTheEnd(Object& b) {
   end->House = anm;
   end->log = QuorzelLevelLogs::defaultTemplate();
   Object* chimney = Object::create("CatSpot", home);
-  chimney->setLocalPosition(Vec3(0, 5.2f, 1.2f));
+  chimney->setLocalPosition(Vec3(0, 4.1f, 1.2f));  // the cat comes up through the roof
   Object* cat = Object::create("HomeCat", chimney);
   cat->setLocalEulerAngles(Vec3(0, 180, 0));
   catFigure(cat, "Figure").model->setLocalScale(Vec3(1.6f, 1.6f, 1.6f));

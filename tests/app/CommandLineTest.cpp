@@ -113,7 +113,7 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
-       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Game, Brontilwade, Mewpass), got 'Nowhere'"},
+       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Game, Brontilwade, Mewpass, select level, howtoplay_run), got 'Nowhere'"},
       {{"--input", "/nonexistent/run.txt"}, "whiskerdash: --input: cannot read the file '/nonexistent/run.txt'"},
       {{"--input", "/"}, "whiskerdash: --input: cannot read the file '/'"},
   };
@@ -323,7 +323,7 @@ namespace {
 TEST(CommandLine, TheLevelMapScriptGoesThroughTheMapIntoLevelOne) {
   engine::testing::TempDir data("wd-game-data");
   const GameRun r = runGame({"--headless", "--fixed-dt", "0.02", "--seed", "7", "--scene", "MainMenue", "--input",
-                             WD_RUNS "/levelmap.txt", "--frames", "3200", "--data-dir", data.path().string()});
+                             WD_RUNS "/levelmap.txt", "--frames", "3400", "--data-dir", data.path().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("scene MainMenue\nscene select level\nscene Game\n"), std::string::npos) << r.out;
   std::smatch m;

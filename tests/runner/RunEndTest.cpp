@@ -10,11 +10,11 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/anim/AnimatorController.hpp"
-#include "engine/core/Message.hpp"
 #include "launch/QuorzelLevelLogs.hpp"
 #include "runner/EndAnimationEvents.hpp"
 #include "runner/WinTrigger.hpp"
 #include "tests/runner/RunFixture.hpp"
+#include "tests/support/FakeAdService.hpp"
 
 using engine::Object;
 using engine::Vec3;
@@ -287,16 +287,6 @@ TEST(RunEnd, TheLevelFinishOpensTheGiftBoxAfterAGiftOrALongRun) {
   }
 }
 
-// Records the messages an object receives.
-class Recorder : public engine::Component {
- public:
-  std::vector<std::pair<std::string, engine::Handle<Object>>> received;
-  bool onMessage(const engine::Message& m) override {
-    received.emplace_back(std::string(m.name), m.asObject());
-    return true;
-  }
-};
-
 // The house of the level's end: its animator (a closing state that reports the door closed at
 // its end), the doorstep trigger, the cat that rises and the camera point.
 struct EndHouse {
@@ -336,7 +326,7 @@ struct EndHouse {
 TEST(LevelEnd, TheRunnerAtTheDoorClosesItAndTheEndSequenceFollowsOnce) {
   RunScene r;
   EndHouse house;
-  auto* ads = Object::create("QuorzelVideoAds")->addComponent<Recorder>();
+  auto* ads = engine::testing::FakeAdService::create();
   r.waitForTheDog();
   r.release(10);
   ASSERT_TRUE(r.app.stepUntil([&] { return !r.runner->obj().activeSelf(); }, 1000)) << "the door closed";
@@ -348,12 +338,12 @@ TEST(LevelEnd, TheRunnerAtTheDoorClosesItAndTheEndSequenceFollowsOnce) {
   ASSERT_TRUE(r.app.stepUntil([&] { return house.cat->activeSelf(); }, 100));
   EXPECT_NEAR(r.now() - closed, 1.0, 0.021);
   // Rising 3 a second: 0.06 a frame, stopping on the first frame at 2.5 or above.
-  ASSERT_TRUE(r.app.stepUntil([&] { return !ads->received.empty(); }, 100));
+  ASSERT_TRUE(r.app.stepUntil([&] { return !ads->messages.empty(); }, 100));
   EXPECT_NEAR(house.cat->localPosition().y, 2.52f, 1e-3f);
   const double told = r.now();
-  ASSERT_EQ(ads->received.size(), 1u);
-  EXPECT_EQ(ads->received[0].first, "RestartAllInterstitial");
-  EXPECT_EQ(ads->received[0].second.get(), &house.end->obj());
+  ASSERT_EQ(ads->messages.size(), 1u);
+  EXPECT_EQ(ads->messages[0].method, "RestartAllInterstitial");
+  EXPECT_EQ(ads->messages[0].sender.get(), &house.end->obj());
   ASSERT_TRUE(r.app.stepUntil([&] { return r.wheelRoot->activeSelf(); }, 400));
   EXPECT_NEAR(r.now() - told, 3.5, 0.021);
   EXPECT_TRUE(r.runner->isLevelWin);
@@ -364,13 +354,13 @@ TEST(LevelEnd, TheRunnerAtTheDoorClosesItAndTheEndSequenceFollowsOnce) {
   house.end->DoorClosed();
   r.app.stepFor(8);
   EXPECT_FALSE(r.wheelRoot->activeSelf() || r.giftRoot->activeSelf());
-  EXPECT_EQ(ads->received.size(), 1u);
+  EXPECT_EQ(ads->messages.size(), 1u);
 }
 
 TEST(LevelEnd, ACatAlreadyUpSkipsTheRiseAndAPausedGameHoldsTheSequence) {
   RunScene r;
   EndHouse house(3);
-  Object::create("QuorzelVideoAds")->addComponent<Recorder>();
+  engine::testing::FakeAdService::create();
   house.end->DoorClosed();
   EXPECT_FALSE(r.runner->obj().activeSelf());
   engine::Time::setTimeScale(0);

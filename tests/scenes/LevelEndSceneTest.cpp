@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Message.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -20,36 +19,21 @@
 #include "runner/MyCharacter.hpp"
 #include "runner/SmoothFollow2.hpp"
 #include "scenes/BuildList.hpp"
-#include "tests/launch/WebFixture.hpp"
+#include "tests/scenes/LevelLogHost.hpp"
+#include "tests/support/FakeAdService.hpp"
 
 namespace {
 
 using engine::Object;
 
-// Stands in for the full-screen ad service: records what it is sent.
-class AdRecorder : public engine::Component {
- public:
-  std::vector<std::pair<std::string, engine::Handle<Object>>> received;
-  bool onMessage(const engine::Message& m) override {
-    received.emplace_back(std::string(m.name), m.asObject());
-    return true;
-  }
-};
-
-class LevelEndScene : public WebFixture {
+class LevelEndScene : public LevelLogHost {
  protected:
   void SetUp() override {
-    WebFixture::SetUp();
-    QuorzelLevelLogs::instance = nullptr;
-    makeApp({{"server", "https://" + httpsHost("promo-ssl.test")}, {"server.httpPort", std::to_string(server->port())}},
-            0.02);
-    client().mapHost("quorzeltest.promo-ssl.test", server->port(), "127.0.0.1");
-    server->script(std::string(QuorzelLevelLogs::kPath), engine::testing::LoopbackReply::text("ok"));
+    LevelLogHost::SetUp();
     engine::installUiServices(app->app());
     scenes::registerBuildList(app->app().scenes());
-    Object* ads = Object::create("QuorzelVideoAds");
-    engine::dontDestroyOnLoad(ads);
-    ads_ = ads->addComponent<AdRecorder>();
+    ads_ = engine::testing::FakeAdService::create();
+    engine::dontDestroyOnLoad(ads_->object());
     engine::prefs().setInt("IsInfinity", 0);
     engine::prefs().setInt("CityID", 0);
     engine::prefs().setInt("CurrentLevelNo", 6);
@@ -62,11 +46,11 @@ class LevelEndScene : public WebFixture {
   }
   void TearDown() override {
     engine::Time::setTimeScale(1);
-    WebFixture::TearDown();
+    LevelLogHost::TearDown();
   }
   size_t records() const { return server->requestCount(); }
 
-  AdRecorder* ads_ = nullptr;
+  engine::testing::FakeAdService* ads_ = nullptr;
 };
 
 TEST_F(LevelEndScene, TheHouseEndsTheLevelOnceWithTheCatTheCameraAndTheRecord) {
@@ -87,7 +71,7 @@ TEST_F(LevelEndScene, TheHouseEndsTheLevelOnceWithTheCatTheCameraAndTheRecord) {
   app->stepFor(5);
   EXPECT_FALSE(cat->activeSelf());
   EXPECT_EQ(camera->position(), before);
-  EXPECT_TRUE(ads_->received.empty());
+  EXPECT_TRUE(ads_->messages.empty());
   engine::Time::setTimeScale(1);
 
   // The camera holds for a second, then glides to the point; the cat shows after that second
@@ -96,11 +80,11 @@ TEST_F(LevelEndScene, TheHouseEndsTheLevelOnceWithTheCatTheCameraAndTheRecord) {
   EXPECT_EQ(camera->position(), before);
   EXPECT_FALSE(cat->activeSelf());
   ASSERT_TRUE(app->stepUntil([&] { return cat->activeSelf(); }, 10));
-  ASSERT_TRUE(app->stepUntil([&] { return !ads_->received.empty(); }, 200));
+  ASSERT_TRUE(app->stepUntil([&] { return !ads_->messages.empty(); }, 200));
   EXPECT_GE(cat->localPosition().y, 2.5f);
   EXPECT_LT(cat->localPosition().y, 2.5f + 3 * 0.02f + 1e-4f);
-  EXPECT_EQ(ads_->received[0].first, "RestartAllInterstitial");
-  EXPECT_EQ(ads_->received[0].second.get(), &end->obj());
+  EXPECT_EQ(ads_->messages[0].method, "RestartAllInterstitial");
+  EXPECT_EQ(ads_->messages[0].sender.get(), &end->obj());
   EXPECT_LT(glm::distance(camera->position(), point), glm::distance(before, point) * 0.5f);
   EXPECT_EQ(records(), 0u);
 
@@ -125,7 +109,7 @@ TEST_F(LevelEndScene, TheHouseEndsTheLevelOnceWithTheCatTheCameraAndTheRecord) {
   end->DoorClosed();
   app->stepFor(8);
   EXPECT_EQ(records(), 1u);
-  EXPECT_EQ(ads_->received.size(), 1u);
+  EXPECT_EQ(ads_->messages.size(), 1u);
   EXPECT_FALSE(mc->GiftRoot->activeSelf() || mc->WheelRoot->activeSelf());
 }
 

@@ -20,7 +20,7 @@
 #include "runner/LevelSelection.hpp"
 #include "runner/LevelSelectionController.hpp"
 #include "scenes/BuildList.hpp"
-#include "tests/launch/WebFixture.hpp"
+#include "tests/scenes/LevelLogHost.hpp"
 
 namespace {
 
@@ -165,17 +165,7 @@ TEST(LevelMapScene, AStoredLevelPastTheMapStartsAtTheLastStage) {
 
 // Playing level 1 from the play button posts the level-0 record: "0" for the default city,
 // "c" for the others; another level posts nothing.
-class LevelMapLog : public WebFixture {
- protected:
-  void SetUp() override {
-    WebFixture::SetUp();
-    QuorzelLevelLogs::instance = nullptr;
-    makeApp({{"server", "https://" + httpsHost("promo-ssl.test")}, {"server.httpPort", std::to_string(server->port())}},
-            0.02);
-    client().mapHost("quorzeltest.promo-ssl.test", server->port(), "127.0.0.1");
-    server->script(std::string(QuorzelLevelLogs::kPath), engine::testing::LoopbackReply::text("ok"));
-  }
-};
+using LevelMapLog = LevelLogHost;
 
 TEST_F(LevelMapLog, ResumingLevelOnePostsTheLevelZeroRecord) {
   const struct {

@@ -1,6 +1,6 @@
-// The level-start cutscene beside the bus stop: a puppy on the pavement opens its eyes at a
-// bang, reacts (a wag or a bark, the same pick as the cutscene's own hop or spin) and a pow
-// burst follows. Its events run on the cutscene's own timeline.
+// The level-start cutscene across the street from the bus stop: a puppy on the pavement opens
+// its eyes at a bang, reacts (a wag or a bark, the same pick as the cutscene's own hop or spin)
+// and a pow burst follows. Its events run on the cutscene's own timeline.
 #include <cmath>
 #include <memory>
 
@@ -65,8 +65,8 @@ std::shared_ptr<AnimationClip> axisClip(const char* name, const char* path, Clip
 Object* buildCutscene() {
   const Color fur{0.95f, 0.92f, 0.85f}, patch{0.55f, 0.36f, 0.2f};
   Object* scene = Object::create("EntryCutscene");
-  scene->setPosition(Vec3(-3.4f, kRoadTop, 8));
-  scene->setEulerAngles(Vec3(0, 200, 0));
+  scene->setPosition(Vec3(-7.2f, kRoadTop + 0.1f, 9));  // on the pavement across from the stop
+  scene->setEulerAngles(Vec3(0, 150, 0));
 
   // The puppy, sleepy-eyed until the bang.
   Object* puppy = Object::create("Puppy", scene);

@@ -118,7 +118,7 @@ void buildHowToPlay() {
   hand->setLocalScale(Vec3(0, 0, 0));
   const Color skin{1, 0.86f, 0.72f};
   part(hand, "Palm", P::Sphere, Vec3(0, -0.05f, 0), Vec3(0.12f, 0.14f, 0.05f), skin);
-  part(hand, "Finger", P::Capsule, Vec3(0, 0.1f, 0), Vec3(0.04f, 0.07f, 0.04f), skin);
+  part(hand, "Finger", P::Capsule, Vec3(0, 0.06f, 0), Vec3(0.04f, 0.07f, 0.04f), skin);
   part(hand, "Thumb", P::Capsule, Vec3(-0.07f, -0.02f, 0), Vec3(0.035f, 0.05f, 0.035f), skin)
       ->setLocalEulerAngles(Vec3(0, 0, 50));
   auto* handMoves = hand->addComponent<engine::Animator>();

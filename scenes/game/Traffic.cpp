@@ -197,6 +197,15 @@ void buildCar(Object& o, Color paint) {
   headlamps(o, 2.0f, 0.75f, 0.6f, false);
 }
 
+// The root of a small thing the cat runs through: its tag and a trigger ball around it.
+void touchRoot(Object& o, const char* tag, float radius) {
+  o.setTag(tag);
+  auto* s = o.addComponent<engine::SphereCollider>();
+  s->setCenter(Vec3(0, 0.5f, 0));
+  s->setRadius(radius);
+  s->setIsTrigger(true);
+}
+
 }  // namespace
 
 Template car(const char* name, Color paint) {
@@ -267,11 +276,7 @@ void stopZone(Object* block, float z) {
 
 Template ball() {
   return {"Ball", [](Object& o) {
-            o.setTag("ball");
-            auto* s = o.addComponent<engine::SphereCollider>();
-            s->setCenter(Vec3(0, 0.5f, 0));
-            s->setRadius(0.5f);
-            s->setIsTrigger(true);
+            touchRoot(o, "ball", 0.5f);
             auto* b = o.addComponent<MoveBall>();
             b->speed = 6;
             b->Rotaion = Vec3(0, 30, 0);
@@ -287,11 +292,7 @@ Template ball() {
 // A chicken crossing the lane: the cat runs through it with a cluck.
 Template chicken() {
   return {"Chicken", [](Object& o) {
-            o.setTag("Chicken");
-            auto* s = o.addComponent<engine::SphereCollider>();
-            s->setCenter(Vec3(0, 0.5f, 0));
-            s->setRadius(0.45f);
-            s->setIsTrigger(true);
+            touchRoot(o, "Chicken", 0.45f);
             auto* voice = o.addComponent<Cow>();
             voice->StartAudioAt = 22;
             voice->CowIdelSound = trafficSounds().cluck;
@@ -496,7 +497,7 @@ void fountain(Object* block, float x, float z) {
 // Two little birds singing in a tree crown.
 void birds(Object* block, float x, float z) {
   Object* b = Object::create("Birds", block);
-  b->setLocalPosition(Vec3(x, kRoadTop + 2.9f, z));
+  b->setLocalPosition(Vec3(x, kRoadTop + 3.15f, z));  // on top of the crown
   for (float dx : {-0.3f, 0.35f}) {
     part(b, "Bird", P::Sphere, Vec3(dx, 0, 0), Vec3(0.3f, 0.26f, 0.36f), {0.45f, 0.7f, 1.0f});
     part(b, "Beak", P::Cube, Vec3(dx, 0.02f, -0.2f), Vec3(0.06f, 0.05f, 0.1f), {1.0f, 0.7f, 0.2f});

@@ -14,6 +14,7 @@
 #include "engine/testing/HeadlessApp.hpp"
 #include "runner/AudioManager.hpp"
 #include "runner/MyCharacter.hpp"
+#include "RunFixture.hpp"
 #include "runner/OBjectPooling.hpp"
 
 namespace street {
@@ -28,14 +29,8 @@ inline clsAudio sound(const std::string& name, bool looping = false, float secon
   return r;
 }
 
-inline engine::testing::HeadlessOptions options() {
-  engine::testing::HeadlessOptions o;
-  o.frameTime = 0.02;
-  return o;
-}
-
 struct Street {
-  engine::testing::HeadlessApp app{options()};
+  engine::testing::HeadlessApp app{run::options()};
   MyCharacter* runner = nullptr;
   AudioManager* audio = nullptr;
   OBjectPooling* pools = nullptr;

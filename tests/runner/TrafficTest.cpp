@@ -48,6 +48,15 @@ Vehicle vehicle(Vec3 at, bool crossing = false, Object* parent = nullptr) {
   return v;
 }
 
+// Held where it stands: once `after` seconds have passed, for half a second more.
+void expectHeld(Street& s, const Vehicle& v, double after) {
+  s.app.stepFor(after);
+  EXPECT_TRUE(v.mf->isStopMovment);
+  const float held = v.root->position().z;
+  s.app.stepFor(0.5);
+  EXPECT_EQ(v.root->position().z, held);
+}
+
 TEST(Traffic, WaitsForTheIntroAndHalfASecond) {
   Street s;
   Vehicle v = vehicle(Vec3(0, 1, 10));
@@ -115,11 +124,8 @@ TEST(Traffic, HeldBehindAnotherUntilItLeavesTheSensor) {
   Vehicle front = vehicle(Vec3(0, 1, 10));
   front.mf->Speed = 0;  // stands in the lane
   Vehicle back = vehicle(Vec3(0, 1, 15));
-  s.app.stepFor(1);
-  EXPECT_TRUE(back.mf->isStopMovment);
+  expectHeld(s, back, 1);
   const float held = back.root->position().z;
-  s.app.stepFor(0.5);
-  EXPECT_EQ(back.root->position().z, held);
 
   front.root->setPosition(Vec3(30, 1, 10));  // drives off to the side
   s.app.stepFor(0.2);
@@ -135,11 +141,7 @@ TEST(Traffic, RampHoldsAndReleases) {
   ramp->addComponent<engine::BoxCollider>()->setSize(Vec3(2, 0.5f, 1));
   ramp->addComponent<ExtraTages>()->Tages = {"Ramp"};
   Vehicle v = vehicle(Vec3(0, 1, 18));
-  s.app.stepFor(1);
-  EXPECT_TRUE(v.mf->isStopMovment);
-  const float held = v.root->position().z;
-  s.app.stepFor(0.5);
-  EXPECT_EQ(v.root->position().z, held);
+  expectHeld(s, v, 1);
   ramp->setActive(false);
   s.app.step();
   EXPECT_FALSE(v.mf->isStopMovment);
@@ -155,8 +157,7 @@ TEST(Traffic, StopZoneHoldsForGood) {
   box->setIsTrigger(true);
   zone->addComponent<StopCarTressPass>();
   Vehicle v = vehicle(Vec3(0, 1, 14));
-  s.app.stepFor(2);
-  EXPECT_TRUE(v.mf->isStopMovment);
+  expectHeld(s, v, 2);
   const float z = v.root->position().z;
   EXPECT_GT(z, 6);
   s.app.stepFor(2);

@@ -1,6 +1,7 @@
 // The street's traffic and props: a long street with 100 and 1,600 vehicles (half driving,
 // each with its front sensor and kinematic body, half waiting for a runner far away) and
-// twice as many props (pooled trash cans and manholes, each checking the runner every frame):
+// twice as many props (pooled trash cans and closed manholes, each checking the runner every
+// frame):
 //   - the time of one frame of 0.02 s, its physics step included, at both sizes and the
 //     1,600 / 100 ratio (linear would be 16; the target is at most 20);
 //   - the heap allocations of a frame that activates nothing (there should be none).
@@ -78,12 +79,21 @@ struct Traffic {
       const Vec3 at(float(k % kAcross) * 6, 1, float(k / kAcross) * kGap + (driving ? 20 : kWaitingFrom));
       vehicle(at, driving ? 1e9f : 5, engineSound);
     }
+    // As on the street: a trash can carries its collider, a manhole its hole, hidden until
+    // it opens.
     for (int i = 0; i < 2 * vehicles; ++i) {
-      Object* prop = Object::create(i % 2 ? "Manhole" : "TrashCan");
+      const bool hole = i % 2;
+      Object* prop = Object::create(hole ? "Manhole" : "TrashCan");
       prop->setPosition(Vec3(float(i % kAcross) * 6 + 3, 0.5f, 3000 + float(i / kAcross) * kGap));
-      prop->addComponent<engine::BoxCollider>();
-      if (i % 2) prop->addComponent<ActivateManhole>();
-      else prop->addComponent<AddToPool>();
+      if (hole) {
+        Object* open = Object::create("Hole", prop);
+        open->addComponent<engine::BoxCollider>()->setIsTrigger(true);
+        open->setActive(false);
+        prop->addComponent<ActivateManhole>()->EnableObjects = {open};
+      } else {
+        prop->addComponent<engine::BoxCollider>();
+        prop->addComponent<AddToPool>();
+      }
     }
     app.step();
     runner->isTemPass = true;  // stands where it is

@@ -133,6 +133,30 @@ Object* effect(Object* parent, const char* name, Vec3 at, Color colour) {
   return o;
 }
 
+// A stream of particles rising from `at` under `parent` (steam, a fountain's jet).
+engine::ParticleSystem* rising(Object* parent, const char* name, Vec3 at, float rate, float lifetime, float speed,
+                               float size, Color colour) {
+  Object* o = Object::create(name, parent);
+  o->setLocalPosition(at);
+  o->setLocalEulerAngles(Vec3(-90, 0, 0));  // the cone points up
+  auto* ps = o->addComponent<engine::ParticleSystem>();
+  ps->rateOverTime = rate;
+  ps->startLifetime = lifetime;
+  ps->startSpeed = speed;
+  ps->startSize = size;
+  ps->startColor = colour;
+  ps->shapeAngle = 14;
+  return ps;
+}
+
+// A looping sound on the object's own source, started whenever the object comes on.
+void ownLoop(Object* o, const clsAudio& sound) {
+  o->addComponent<engine::AudioSource>()->playOnAwake = false;
+  auto* player = o->addComponent<PlayAudio>();
+  player->audioClip = sound;
+  player->useSelfAudioSource = true;
+}
+
 // ---- vehicles ----
 
 struct VehicleSpec {
@@ -393,19 +417,11 @@ Template manhole(bool randomize) {
             am->playAutomatically = false;
             am->addClip(pop);
             am->clip = pop;
-            Object* steam = Object::create("Steam", &o);
-            steam->setLocalEulerAngles(Vec3(-90, 0, 0));
-            auto* ps = steam->addComponent<engine::ParticleSystem>();
+            auto* ps = rising(&o, "Steam", Vec3(0, 0, 0), 30, 1.0f, 2.5f, 0.6f, {1, 1, 1, 0.8f});
             ps->playOnAwake = false;
             ps->loop = false;
             ps->duration = 1.2f;
-            ps->rateOverTime = 30;
-            ps->startLifetime = 1.0f;
-            ps->startSpeed = 2.5f;
-            ps->startSize = 0.6f;
-            ps->shapeAngle = 15;
             ps->shapeRadius = 0.4f;
-            ps->startColor = {1, 1, 1, 0.8f};
             ps->colorOverLifetime = true;
             ps->endColor = {1, 1, 1, 0};
             ps->endSizeScale = 2;
@@ -475,23 +491,11 @@ void fountain(Object* block, float x, float z) {
   part(f, "Basin", P::Cylinder, Vec3(0, 0.3f, 0), Vec3(2.4f, 0.3f, 2.4f), {0.85f, 0.83f, 0.8f});
   part(f, "Water", P::Cylinder, Vec3(0, 0.58f, 0), Vec3(2.1f, 0.03f, 2.1f), {0.45f, 0.75f, 1.0f});
   part(f, "Spout", P::Cylinder, Vec3(0, 0.9f, 0), Vec3(0.25f, 0.4f, 0.25f), {0.85f, 0.83f, 0.8f});
-  Object* jet = Object::create("Jet", f);
-  jet->setLocalPosition(Vec3(0, 1.3f, 0));
-  jet->setLocalEulerAngles(Vec3(-90, 0, 0));
-  auto* ps = jet->addComponent<engine::ParticleSystem>();
-  ps->rateOverTime = 25;
-  ps->startLifetime = 0.9f;
-  ps->startSpeed = 3;
-  ps->startSize = 0.18f;
-  ps->shapeAngle = 12;
-  ps->shapeRadius = 0.05f;
-  ps->gravityModifier = 0.6f;
-  ps->startColor = {0.7f, 0.88f, 1.0f, 0.9f};
-  ps->simulationSpace = engine::ParticleSpace::World;
-  f->addComponent<engine::AudioSource>()->playOnAwake = false;
-  auto* sound = f->addComponent<PlayAudio>();
-  sound->audioClip = trafficSounds().fountain;
-  sound->useSelfAudioSource = true;
+  auto* jet = rising(f, "Jet", Vec3(0, 1.3f, 0), 25, 0.9f, 3, 0.18f, {0.7f, 0.88f, 1.0f, 0.9f});
+  jet->shapeRadius = 0.05f;
+  jet->gravityModifier = 0.6f;
+  jet->simulationSpace = engine::ParticleSpace::World;
+  ownLoop(f, trafficSounds().fountain);
 }
 
 // Two little birds singing in a tree crown.
@@ -502,10 +506,7 @@ void birds(Object* block, float x, float z) {
     part(b, "Bird", P::Sphere, Vec3(dx, 0, 0), Vec3(0.3f, 0.26f, 0.36f), {0.45f, 0.7f, 1.0f});
     part(b, "Beak", P::Cube, Vec3(dx, 0.02f, -0.2f), Vec3(0.06f, 0.05f, 0.1f), {1.0f, 0.7f, 0.2f});
   }
-  b->addComponent<engine::AudioSource>()->playOnAwake = false;
-  auto* sound = b->addComponent<PlayAudio>();
-  sound->audioClip = trafficSounds().birds;
-  sound->useSelfAudioSource = true;
+  ownLoop(b, trafficSounds().birds);
 }
 
 void clouds() {

@@ -17,6 +17,9 @@
 #include "runner/enumItemType.hpp"
 
 class LevelManager;
+namespace engine {
+class BoxCollider;
+}
 class BlockList;
 class MyCharacter;
 class SmoothFollow;
@@ -59,6 +62,10 @@ struct Sounds {
 const Sounds& sounds();
 
 // ---- street ----
+// A box collider on `o` (a trigger when asked).
+engine::BoxCollider* solid(engine::Object* o, engine::Vec3 center, engine::Vec3 size, bool trigger = false);
+// An obstacle's root: its tag, the forward sweep's layer and its collider.
+engine::Object* obstacleRoot(engine::Object& o, const char* tag, engine::Vec3 center, engine::Vec3 size);
 engine::Template startBlock();
 engine::Template emptyBlock();
 // The four endless blocks of city 0: street, crossing, market, roadworks.
@@ -67,6 +74,25 @@ std::vector<clsBlockProperties> endlessBlocks();
 engine::Template endBlock();
 // Speed and item stages, the ten levels, the road looks and the specials of the builder.
 void fillTrack(LevelManager& track);
+
+// ---- traffic and props (Traffic.cpp) ----
+engine::Template car(const char* name, engine::Color paint);  // waits, then drives at the cat
+engine::Template bus();
+engine::Template crossingVan();  // drives across the street, from the right pavement
+engine::Template ball();
+engine::Template chicken();
+engine::Template cow();
+engine::Template trashCan();
+engine::Template manhole(bool randomize);
+engine::Template roadBlock();
+void parkedCar(engine::Object* block, float x, float z);
+void ramp(engine::Object* block, float x, float z);
+void stopZone(engine::Object* block, float z);
+void roadsideProp(engine::Object* block, float x, float z);
+void fountain(engine::Object* block, float x, float z);
+void birds(engine::Object* block, float x, float z);
+void clouds();  // scene roots over the start
+const clsAudio& streetMusic();
 
 // ---- the cat, its dog and cameras ----
 struct Cat {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -18,6 +19,13 @@ class GUIScript : public engine::Component {
   engine::Handle<engine::Object> GameWin;   // root of the level-won screen
   engine::Handle<engine::Image> SupperPowerImage;  // the shield's icon
   engine::Handle<engine::Image> SuperPowerTimer;   // the shield's timer ring
+  engine::Handle<engine::Object> PaueRoot;         // the pause screen
+
+  // The pause button: shows the pause screen and stops time; the screen lets it run again.
+  void Pause() {
+    if (engine::Object* o = PaueRoot.get()) o->setActive(true);
+    engine::Time::setTimeScale(0);
+  }
 
   void start() override { Instance = this; }
 };

@@ -120,6 +120,8 @@ void sideTrigger(MyCharacter* runner, const char* name, float x, engine::Handle<
   slot = o;
 }
 
+}  // namespace
+
 // The cat's body; the pose component swings its legs and tail.
 Object* catModel(Object* root, MyCharacter* runner) {
   Object* model = Object::create("CatModel", root);
@@ -147,6 +149,8 @@ Object* catModel(Object* root, MyCharacter* runner) {
   pose->tail = tail;
   return model;
 }
+
+namespace {
 
 Object* buildDog(Object* runnerObj) {
   Object* dogObj = Object::create("Police");

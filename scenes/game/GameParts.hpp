@@ -73,6 +73,8 @@ struct Cat {
   engine::Object* busStop = nullptr;  // part of the intro
 };
 Cat buildCat();
+// The cat's body under `root`; with a runner its legs and tail move as it runs.
+engine::Object* catModel(engine::Object* root, MyCharacter* runner);
 
 // ---- screens ----
 struct Screens {

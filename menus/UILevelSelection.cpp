@@ -1,0 +1,5 @@
+#include "menus/UILevelSelection.hpp"
+
+#include "menus/ScreenTools.hpp"
+
+void UILevelSelection::LoadMainMenue() { screens::load("MainMenue"); }

@@ -12,6 +12,8 @@ void buildMainMenue();  // "MainMenue", 1
 void buildGame();         // "Game", 2: the run
 void buildBrontilwade();  // "Brontilwade", 3: the boat game
 void buildMewpass();      // "Mewpass", 4: the road-crossing game
+void buildfortuneWheel();  // "fortuneWheel", 5: the prize wheel (stand-in)
+void buildEggMainmenue();  // "EggMainmenue", 6: the surprise eggs (stand-in)
 
 // The sound manager and the wallet, which the menu and the run scene both carry.
 void buildSoundAndWallet();

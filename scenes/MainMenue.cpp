@@ -416,21 +416,6 @@ void buildCities(Object* canvas, UIMainmenue& menu) {
   menu.SelectCity = cities;
 }
 
-// ---- the confirmation popup ----
-void buildConfirmation(Object* canvas) {
-  Object* holder = ui::panel(canvas, "PurchaseConformation", kCentre, {0, 0}, {1280, 720}, {0, 0, 0, 0});
-  auto* popup = holder->addComponent<PurchaseConformation>();
-  Object* root = ui::panel(holder, "Root", kCentre, {0, 0}, {1280, 720}, {0.1f, 0.12f, 0.2f, 0.5f});
-  Object* card = look::card(root, "Card", kCentre, {0, 0}, {560, 300}, look::kCream);
-  look::picture(card, "Star", {0.5f, 1}, {0, -24}, {80, 80}, Icon::Star);
-  popup->Message = ui::label(card, "Message", kCentre, {0, 10}, {520, 70}, "", 34, look::kInk);
-  popup->Message->fontStyle = engine::FontStyle::Bold;
-  look::button(card, "Close", {0.5f, 0}, {0, 30}, {220, 72}, "Yay!", look::kGreen)
-      ->onClick.bind(popup, &PurchaseConformation::Close);
-  root->setActive(false);
-  popup->Root = root;
-}
-
 void buildMenu() {
   ui::ensureEventSystem();
   // A spare event system, switched on only if the scene should ever lack one.
@@ -450,7 +435,7 @@ void buildMenu() {
   buildGameMode(canvas);
   buildPanels(canvas, *menu);
   buildCities(canvas, *menu);
-  buildConfirmation(canvas);
+  look::confirmation(canvas);
   menu->showHighlight();
 }
 

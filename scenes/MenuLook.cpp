@@ -229,3 +229,62 @@ engine::Button* iconButton(Object* parent, const char* name, Vec2 anchor, Vec2 a
 }
 
 }  // namespace scenes::look
+
+#include "menus/CharacterSelectionPopup.hpp"
+#include "menus/PurchaseConformation.hpp"
+#include "scenes/Catalogue.hpp"
+
+namespace scenes::look {
+
+namespace {
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+}
+
+PurchaseConformation* confirmation(Object* canvas) {
+  Object* holder = game::ui::panel(canvas, "PurchaseConformation", kMiddle, {0, 0}, {1280, 720}, {0, 0, 0, 0});
+  auto* popup = holder->addComponent<PurchaseConformation>();
+  Object* root = game::ui::panel(holder, "Root", kMiddle, {0, 0}, {1280, 720}, {0.1f, 0.12f, 0.2f, 0.5f});
+  Object* c = card(root, "Card", kMiddle, {0, 0}, {560, 300}, kCream);
+  picture(c, "Star", {0.5f, 1}, {0, -24}, {80, 80}, Icon::Star);
+  popup->Message = game::ui::label(c, "Message", kMiddle, {0, 10}, {520, 70}, "", 34, kInk);
+  popup->Message->fontStyle = engine::FontStyle::Bold;
+  button(c, "Close", {0.5f, 0}, {0, 30}, {220, 72}, "Yay!", kGreen)->onClick.bind(popup, &PurchaseConformation::Close);
+  root->setActive(false);
+  popup->Root = root;
+  return popup;
+}
+
+CharacterSelectionPopup* offerPopup(Object* parent, const char* name, bool karts) {
+  Object* holder = game::ui::panel(parent, name, kMiddle, {0, 0}, {1280, 720}, {0, 0, 0, 0});
+  auto* offer = holder->addComponent<CharacterSelectionPopup>();
+  offer->isKartOffer = karts;
+  offer->PoPup = karts ? kartOffers() : characterOffers();
+  if (!karts) offer->BuySound = game::sounds().jingle;
+  Object* root = game::ui::panel(holder, "PopUpRoot", kMiddle, {0, 0}, {1280, 720}, {0.1f, 0.12f, 0.2f, 0.45f});
+  Object* c = card(root, "Card", kMiddle, {0, 0}, {520, 470}, kCream);
+  Object* band = card(c, "Band", {0.5f, 1}, {0, -20}, {440, 64}, karts ? kBlue : kPink);
+  game::ui::label(band, "Title", kMiddle, {0, 2}, {420, 60}, karts ? "A new kart?" : "A new friend?", 36,
+                  Color::white())
+      ->fontStyle = engine::FontStyle::Bold;
+  Object* frame = card(c, "Frame", kMiddle, {0, 50}, {170, 150}, {1, 1, 1, 1});
+  Object* pic = game::ui::panel(frame, "CatPic", kMiddle, {0, 0}, {150, karts ? 112.0f : 140.0f}, Color::white());
+  offer->CatPic = pic->getComponent<engine::Image>();
+  offer->CatPic->preserveAspect = true;
+  offer->CatName = game::ui::label(c, "CatName", kMiddle, {0, -50}, {460, 46}, "", 34, kInk);
+  offer->CatName->fontStyle = engine::FontStyle::Bold;
+  picture(c, "Coin", kMiddle, {-50, -98}, {40, 40}, Icon::Coin);
+  offer->Price = game::ui::label(c, "Price", kMiddle, {20, -98}, {120, 44}, "0", 32, {0.65f, 0.42f, 0.02f, 1});
+  offer->Price->fontStyle = engine::FontStyle::Bold;
+  engine::Button* buy = button(c, "Buy", {0.5f, 0}, {-110, 24}, {200, 70}, "Buy!", kGreen);
+  if (karts)
+    buy->onClick.bind(offer, &CharacterSelectionPopup::BuyCar);
+  else
+    buy->onClick.bind(offer, &CharacterSelectionPopup::BuyCat);
+  button(c, "NoThanks", {0.5f, 0}, {110, 24}, {200, 70}, "No thanks", {0.6f, 0.62f, 0.7f, 1}, 26)
+      ->onClick.bind(offer, &CharacterSelectionPopup::Decline);
+  root->setActive(false);
+  offer->PopUpRoot = root;
+  return offer;
+}
+
+}  // namespace scenes::look

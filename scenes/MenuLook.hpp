@@ -49,3 +49,16 @@ inline constexpr engine::Color kCream{1, 0.97f, 0.9f, 1};
 inline constexpr engine::Color kGold{1.0f, 0.82f, 0.2f, 1};
 
 }  // namespace scenes::look
+
+class CharacterSelectionPopup;
+class PurchaseConformation;
+
+namespace scenes::look {
+
+// The confirmation popup of a scene: a full-screen object that stays active, its Root hidden.
+PurchaseConformation* confirmation(engine::Object* canvas);
+// An offer popup under `parent` (active; its PopUpRoot hidden): the catalogue's karts or
+// characters, with the buy button bound to BuyCar or BuyCat and a "No thanks" button.
+CharacterSelectionPopup* offerPopup(engine::Object* parent, const char* name, bool karts);
+
+}  // namespace scenes::look

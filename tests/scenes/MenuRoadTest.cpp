@@ -1,0 +1,122 @@
+// The road of a run through the game's own scenes, pressing the buttons the player presses:
+// launch, menu, an endless run in the default city that ends, the screens after it, the game
+// over that restarts by itself after 10 s, back to the menu; then a level won and the next one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Object.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/platform/Prefs.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/UiServices.hpp"
+#include "launch/OptimizeScreen.hpp"
+#include "launch/Peformance.hpp"
+#include "launch/QZSave.hpp"
+#include "menus/GiftManager.hpp"
+#include "menus/UIGameOverWin.hpp"
+#include "runner/LevelManager.hpp"
+#include "runner/MyCharacter.hpp"
+#include "scenes/BuildList.hpp"
+#include "tests/launch/WebFixture.hpp"
+
+namespace {
+
+using engine::Object;
+
+class MenuRoad : public WebFixture {
+ protected:
+  void SetUp() override {
+    WebFixture::SetUp();
+    QZSave::resetForNewRun();
+    OptimizeScreen::resetForNewRun();
+    Peformance::isLowEndDevice = false;
+    makeApp({{"ads.latency", "0"}}, 0.02);
+    engine::Prefs& prefs = engine::prefs(app->app());
+    prefs.setInt("QZAVerification", 1990);
+    prefs.setInt("QZGDPRset", 1);
+    engine::installUiServices(app->app());
+    scenes::registerBuildList(app->scenes());
+    app->scenes().loadScene(0);
+    app->step();
+  }
+  void TearDown() override {
+    WebFixture::TearDown();
+    QZSave::resetForNewRun();
+    OptimizeScreen::resetForNewRun();
+  }
+  std::string scene() { return app->scenes().activeScene().name; }
+  bool reach(const char* name, int frames = 2000) {
+    return app->stepUntil([&] { return scene() == name; }, frames);
+  }
+  // Presses the button at `path`, as a click would.
+  void press(const char* path) {
+    Object* o = engine::find(path);
+    ASSERT_NE(o, nullptr) << path;
+    o->getComponent<engine::Button>()->onClick.invoke();
+  }
+  // From the menu through the city panel into the run.
+  void startRun(const char* mode) {
+    press((std::string("Menu Canvas/Entries/Content/") + mode).c_str());
+    ASSERT_NE(engine::find("Menu Canvas/SelectCity"), nullptr) << "the city panel shows";
+    press("Menu Canvas/SelectCity/Card/NormalRun");
+    ASSERT_TRUE(reach("Game"));
+    EXPECT_EQ(engine::prefs().getInt("CityID", -1), 0);
+  }
+  // A head-on crash once the runner is under way; the screens after it lead to the game over.
+  Object* crashToGameOver() {
+    MyCharacter* mc = nullptr;
+    EXPECT_TRUE(app->stepUntil([&] { return (mc = MyCharacter::Instance.get()) && mc->StartMovingFromIntro; }, 1000));
+    if (!mc) return nullptr;
+    app->stepFor(1);
+    Object* car = Object::create("Car");
+    car->setTag("Obstacles");
+    car->setPosition({50, 1.5f, 300});
+    mc->HandelOnCollistion(*car->addComponent<engine::BoxCollider>(), false);
+    Object* over = nullptr;
+    EXPECT_TRUE(app->stepUntil(
+        [&] {
+          if (Object* gift = engine::find("Screens/GiftRoot")) gift->getComponent<GiftManager>()->BackClick();
+          return (over = engine::find("Screens/GameOver")) != nullptr;
+        },
+        1500));
+    return over;
+  }
+};
+
+TEST_F(MenuRoad, AnEndlessRunEndsRestartsAfterTenSecondsAndGoesBackToTheMenu) {
+  ASSERT_TRUE(reach("MainMenue", 1500));
+  startRun("InfinityMode");
+  EXPECT_EQ(engine::prefs().getInt("IsInfinity", -1), 1);
+  MyCharacter* first = MyCharacter::Instance.get();
+  ASSERT_NE(crashToGameOver(), nullptr);
+  EXPECT_EQ(scene(), "Game");
+  // Nobody presses anything: the countdown restarts the run through the ad service.
+  ASSERT_TRUE(app->stepUntil([&] { return MyCharacter::Instance.get() && MyCharacter::Instance.get() != first; }, 1500));
+  EXPECT_EQ(scene(), "Game");
+  EXPECT_GE(engine::prefs().getInt("GameStarted", 0), 2);
+
+  ASSERT_NE(crashToGameOver(), nullptr);
+  press("Screens/GameOver/Card/Menu");
+  ASSERT_TRUE(reach("MainMenue", 1500));
+}
+
+TEST_F(MenuRoad, ALevelWonStoresTheNextLevelAndNextPlaysIt) {
+  ASSERT_TRUE(reach("MainMenue", 1500));
+  startRun("LevelMode");
+  EXPECT_EQ(engine::prefs().getInt("IsInfinity", -1), 0);
+  Object* won = nullptr;
+  ASSERT_TRUE(app->stepUntil(
+      [&] {
+        if (Object* gift = engine::find("Screens/GiftRoot")) gift->getComponent<GiftManager>()->BackClick();
+        won = engine::find("Canvas/GameOverWin");
+        return won != nullptr;
+      },
+      8000));
+  EXPECT_EQ(engine::prefs().getInt("CurrentLevelNo", -1), 1) << "the city key one higher";
+  press("Canvas/GameOverWin/Card/Next");
+  ASSERT_TRUE(app->stepUntil([&] { return LevelManager::Instance.get() && LevelManager::Instance->CurrentLevelNo == 1; }, 1500));
+  EXPECT_EQ(scene(), "Game");
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "launch/OptimizeScreen.hpp"
 #include "launch/Peformance.hpp"
 #include "launch/QZSave.hpp"
+#include "ads/quorzelNoConnection.hpp"
 #include "menus/GiftManager.hpp"
 #include "menus/UIGameOverWin.hpp"
 #include "runner/LevelManager.hpp"
@@ -28,6 +29,7 @@ class MenuRoad : public WebFixture {
  protected:
   void SetUp() override {
     WebFixture::SetUp();
+    if (offline()) engine::Reachability::setOverride(false);
     QZSave::resetForNewRun();
     OptimizeScreen::resetForNewRun();
     Peformance::isLowEndDevice = false;
@@ -44,6 +46,10 @@ class MenuRoad : public WebFixture {
     WebFixture::TearDown();
     QZSave::resetForNewRun();
     OptimizeScreen::resetForNewRun();
+  }
+  static bool offline() {
+    return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Offline") !=
+           std::string::npos;
   }
   std::string scene() { return app->scenes().activeScene().name; }
   bool reach(const char* name, int frames = 2000) {
@@ -116,6 +122,22 @@ TEST_F(MenuRoad, ALevelWonStoresTheNextLevelAndNextPlaysIt) {
   EXPECT_EQ(engine::prefs().getInt("CurrentLevelNo", -1), 1) << "the city key one higher";
   press("Canvas/GameOverWin/Card/Next");
   ASSERT_TRUE(app->stepUntil([&] { return LevelManager::Instance.get() && LevelManager::Instance->CurrentLevelNo == 1; }, 1500));
+  EXPECT_EQ(scene(), "Game");
+}
+
+TEST_F(MenuRoad, OfflineTheGameOversAgainButtonWaitsOnTheOfflineScreen) {
+  ASSERT_TRUE(reach("MainMenue", 1500));
+  startRun("InfinityMode");
+  MyCharacter* first = MyCharacter::Instance.get();
+  ASSERT_NE(crashToGameOver(), nullptr);
+  press("Screens/GameOver/Card/Restart");
+  auto* wait = engine::findObjectOfType<quorzelNoConnection>(true);
+  ASSERT_NE(wait, nullptr);
+  app->step();
+  ASSERT_TRUE(wait->adCanvas.get() && wait->adCanvas->activeInHierarchy()) << "the offline screen stands in for the advert";
+  app->stepFor(wait->timerSeconds - 1);
+  EXPECT_EQ(MyCharacter::Instance.get(), first) << "the run waits for the screen";
+  ASSERT_TRUE(app->stepUntil([&] { return MyCharacter::Instance.get() && MyCharacter::Instance.get() != first; }, 200));
   EXPECT_EQ(scene(), "Game");
 }
 

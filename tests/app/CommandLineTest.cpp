@@ -284,6 +284,18 @@ TEST(CommandLine, TheCrossingRunScriptPrintsTheSameLinesEachTime) {
   EXPECT_EQ(outputs[0], outputs[1]);
 }
 
+// The committed menu script: into an endless run, its game over restarting by itself after
+// 10 s, and back to the menu from the second one.
+TEST(CommandLine, TheMenuRoadScriptPassesItsScenesInOrder) {
+  engine::testing::TempDir data("wd-game-data");
+  const GameRun r = runGame({"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--scene", "MainMenue", "--input",
+                             WD_RUNS "/menu-road.txt", "--frames", "2450", "--data-dir", data.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("scene MainMenue\nscene Game\nscene Game\nscene MainMenue\nstate scene=MainMenue "),
+            std::string::npos)
+      << r.out;
+}
+
 TEST(CommandLine, ABadInputScriptNamesItsLine) {
   engine::testing::TempDir data("wd-game-data");
   const fs::path script = data / "run.txt";

@@ -72,31 +72,35 @@ const std::vector<CharacterEntry>& characterCatalogue() {
   return cats;
 }
 
+namespace {
+
+// One offer: id, name, price and the picture kept under `key`.
+template <class Paint>
+clsPopPu offer(int id, const char* name, int price, const std::string& key, Paint paint) {
+  clsPopPu o;
+  o.ID = id;
+  o.Name = name;
+  o.Coins = price;
+  o.CatImage = engine::Sprite::of(keep(key, paint), name);
+  return o;
+}
+
+}  // namespace
+
 std::vector<clsPopPu> kartOffers() {
   std::vector<clsPopPu> out;
   for (const KartEntry& k : kartCatalogue()) {
-    clsPopPu o;
-    o.ID = k.id;
-    o.Name = k.name;
-    o.Coins = k.price;
-    o.Amor = k.Amor;
-    o.Jump = k.Jump;
-    o.CatImage = engine::Sprite::of(keep("kart" + std::to_string(k.id), [&] { return paintKart(k.colour); }), k.name);
-    out.push_back(std::move(o));
+    out.push_back(offer(k.id, k.name, k.price, "kart" + std::to_string(k.id), [&] { return paintKart(k.colour); }));
+    out.back().Amor = k.Amor;
+    out.back().Jump = k.Jump;
   }
   return out;
 }
 
 std::vector<clsPopPu> characterOffers() {
   std::vector<clsPopPu> out;
-  for (const CharacterEntry& c : characterCatalogue()) {
-    clsPopPu o;
-    o.ID = c.id;
-    o.Name = c.name;
-    o.Coins = c.price;
-    o.CatImage = engine::Sprite::of(keep("cat" + std::to_string(c.id), [&] { return paintCat(c.fur); }), c.name);
-    out.push_back(std::move(o));
-  }
+  for (const CharacterEntry& c : characterCatalogue())
+    out.push_back(offer(c.id, c.name, c.price, "cat" + std::to_string(c.id), [&] { return paintCat(c.fur); }));
   return out;
 }
 

@@ -10,7 +10,9 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiServices.hpp"
+#include "launch/GlobalVariables.hpp"
 #include "launch/OptimizeScreen.hpp"
+#include "launch/QuorzelLevelLogs.hpp"
 #include "launch/Peformance.hpp"
 #include "launch/QZSave.hpp"
 #include "ads/quorzelNoConnection.hpp"
@@ -33,7 +35,8 @@ class MenuRoad : public WebFixture {
     QZSave::resetForNewRun();
     OptimizeScreen::resetForNewRun();
     Peformance::isLowEndDevice = false;
-    makeApp({{"ads.latency", "0"}}, 0.02);
+    makeApp({{"ads.latency", "0"}, {"server.httpPort", std::to_string(server->port())}}, 0.02);
+    server->script(std::string(QuorzelLevelLogs::kPath), engine::testing::LoopbackReply::text("ignored"));
     engine::Prefs& prefs = engine::prefs(app->app());
     prefs.setInt("QZAVerification", 1990);
     prefs.setInt("QZGDPRset", 1);
@@ -92,11 +95,23 @@ class MenuRoad : public WebFixture {
 
 TEST_F(MenuRoad, AnEndlessRunEndsRestartsAfterTenSecondsAndGoesBackToTheMenu) {
   ASSERT_TRUE(reach("MainMenue", 1500));
+  auto* shared = engine::find(GlobalVariables::kObjectName)->getComponent<GlobalVariables>();
+  client().mapHost(shared->global_app_name + ".promo-ssl.test", server->port(), "127.0.0.1");
   startRun("InfinityMode");
   EXPECT_EQ(engine::prefs().getInt("IsInfinity", -1), 1);
   MyCharacter* first = MyCharacter::Instance.get();
   ASSERT_NE(crashToGameOver(), nullptr);
   EXPECT_EQ(scene(), "Game");
+  // The game over's record at the level log: whole metres, group 2, status "1".
+  auto gameOverRecords = [&] {
+    std::vector<engine::testing::RecordedRequest> out;
+    for (const auto& r : server->requestsTo(QuorzelLevelLogs::kPath))
+      if (r.field("g") == "2") out.push_back(r);
+    return out;
+  };
+  ASSERT_TRUE(app->stepUntil([&] { return !gameOverRecords().empty(); }, 200));
+  EXPECT_EQ(gameOverRecords()[0].field("a"), std::to_string(int(MyCharacter::MetersRun)));
+  EXPECT_EQ(gameOverRecords()[0].field("s"), "1");
   // Nobody presses anything: the countdown restarts the run through the ad service.
   ASSERT_TRUE(app->stepUntil([&] { return MyCharacter::Instance.get() && MyCharacter::Instance.get() != first; }, 1500));
   EXPECT_EQ(scene(), "Game");

@@ -1,8 +1,12 @@
 #include "menus/ScreenTools.hpp"
 
+#include <cmath>
+
 #include "engine/core/App.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/platform/Random.hpp"
+#include "menus/CharacterSelectionPopup.hpp"
 #include "runner/MyCharacter.hpp"
 
 namespace screens {
@@ -14,5 +18,16 @@ bool giftEarned() {
   const MyCharacter* mc = MyCharacter::Instance.get();
   return mc && (mc->GiftCount >= 1 || engine::Time::time() - mc->gameStartTime > kLongRun);
 }
+
+void offerOne(const engine::Handle<CharacterSelectionPopup>& characters,
+              const engine::Handle<CharacterSelectionPopup>& karts) {
+  const bool kartsFirst = engine::app().service<engine::RandomService>().random().range(0, 2) == 1;
+  CharacterSelectionPopup* first = (kartsFirst ? karts : characters).get();
+  CharacterSelectionPopup* second = (kartsFirst ? characters : karts).get();
+  if (first && first->CheckIfHaveMOneyToBuyCoins()) return;
+  if (second) second->CheckIfHaveMOneyToBuyCoins();
+}
+
+long long metresRun() { return (long long)std::floor(MyCharacter::MetersRun); }
 
 }  // namespace screens

@@ -1,16 +1,22 @@
 #pragma once
-// Small helpers the run's end screens share.
+// Small helpers the menu and run screens share.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Text.hpp"
 
+class CharacterSelectionPopup;
+
 namespace screens {
 
 inline void show(const engine::Handle<engine::Object>& o, bool on) {
   if (engine::Object* obj = o.get()) obj->setActive(on);
+}
+inline void showAll(const std::vector<engine::Handle<engine::Object>>& list, bool on) {
+  for (const engine::Handle<engine::Object>& o : list) show(o, on);
 }
 inline void write(const engine::Handle<engine::Text>& label, long long value) {
   if (engine::Text* t = label.get()) t->text = std::to_string(value);
@@ -20,5 +26,11 @@ void load(std::string_view scene);
 // Whether the run after a death or a won level earns the gift box rather than the wheel: a
 // gift was taken, or more than 25 s of game time passed since the run's first frame.
 bool giftEarned();
+// The end screens' offer: a coin flip picks which popup is asked first (1: the karts); when it
+// has nothing to offer the other one is asked.
+void offerOne(const engine::Handle<CharacterSelectionPopup>& characters,
+              const engine::Handle<CharacterSelectionPopup>& karts);
+// The run's distance in whole metres.
+long long metresRun();
 
 }  // namespace screens

@@ -117,6 +117,8 @@ engine::Object* buildCutscene();
 // for the animated object itself) through (time, value) keys.
 std::shared_ptr<engine::AnimationClip> axisClip(const char* name, const char* path, engine::ClipProperty property,
                                                 int axis, std::vector<engine::Keyframe> keys);
+// The cat's body under `root`; with a runner its legs and tail move as it runs.
+engine::Object* catModel(engine::Object* root, MyCharacter* runner);
 
 // ---- screens ----
 struct Screens {

@@ -113,7 +113,7 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
-       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Game, Brontilwade, Mewpass, select level, howtoplay_run), got 'Nowhere'"},
+       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Game, Brontilwade, Mewpass, select level, howtoplay_run, fortuneWheel, EggMainmenue), got 'Nowhere'"},
       {{"--input", "/nonexistent/run.txt"}, "whiskerdash: --input: cannot read the file '/nonexistent/run.txt'"},
       {{"--input", "/"}, "whiskerdash: --input: cannot read the file '/'"},
   };
@@ -293,6 +293,18 @@ TEST(CommandLine, TheQuitRunScriptEndsTheAppFromTheMenu) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("scene PrePostAd\nscene MainMenue\nscene PrePostAd\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("state "), std::string::npos) << r.out;
+}
+
+// The committed menu script: through the tutorial into an endless run, its game over restarting by itself after
+// 10 s, and back to the menu from the second one.
+TEST(CommandLine, TheMenuRoadScriptPassesItsScenesInOrder) {
+  engine::testing::TempDir data("wd-game-data");
+  const GameRun r = runGame({"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--scene", "MainMenue", "--input",
+                             WD_RUNS "/menu-road.txt", "--frames", "2950", "--data-dir", data.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("scene MainMenue\nscene howtoplay_run\nscene Game\nscene Game\nscene MainMenue\nstate scene=MainMenue "),
+            std::string::npos)
+      << r.out;
 }
 
 TEST(CommandLine, ABadInputScriptNamesItsLine) {

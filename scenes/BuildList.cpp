@@ -8,6 +8,7 @@ void registerBuildList(engine::SceneManager& scenes) {
   scenes.registerScene("Game", 2, buildGame);
   scenes.registerScene("Brontilwade", 3, buildBrontilwade);
   scenes.registerScene("Mewpass", 4, buildMewpass);
+  scenes.registerScene("fortuneWheel", 5, buildFortuneWheel);
 }
 
 }  // namespace scenes

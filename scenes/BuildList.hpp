@@ -12,6 +12,7 @@ void buildMainMenue();  // "MainMenue", 1
 void buildGame();         // "Game", 2: the run
 void buildBrontilwade();  // "Brontilwade", 3: the boat game
 void buildMewpass();      // "Mewpass", 4: the road-crossing game
+void buildFortuneWheel(); // "fortuneWheel", 5: the prize wheel of the menu
 
 // The sound manager and the wallet, which the menu and the run scene both carry.
 void buildSoundAndWallet();

@@ -121,6 +121,25 @@ void drawBank(Painter& p) {
   p.line(84, 44, 44, 84, 10, {1, 1, 1, 1});
 }
 
+// The question mark of the wheel's surprise segment.
+std::shared_ptr<engine::Texture> questionMark() {
+  static const auto picture = [] {
+    Painter p(64, 64, {1, 1, 1, 0});
+    const Rgba ink{1, 1, 1, 1};
+    float x0 = 0, y0 = 0;
+    for (int i = 0; i <= 16; ++i) {  // the hook: from the left, over the top, down to the middle
+      const float a = 3.4f - i * 0.27f;
+      const float x = 32 + 13 * std::cos(a), y = 22 - 13 * std::sin(a);
+      if (i) p.line(x0, y0, x, y, 8, ink);
+      x0 = x, y0 = y;
+    }
+    p.line(x0, y0, 32, 44, 8, ink);
+    p.disc(32, 55, 5, ink);
+    return p.texture("QuestionMark");
+  }();
+  return picture;
+}
+
 // The three looks of the gift box: wrapping paper with stripes, dots or stars.
 std::vector<std::shared_ptr<engine::Texture>> wrappings() {
   static const std::vector<std::shared_ptr<engine::Texture>> looks = [] {
@@ -174,7 +193,7 @@ Object* stage(Object* screenRoot, const char* name, Vec3 at) {
   eye->setLocalPosition({0, 0, -10});
   auto* cam = eye->addComponent<engine::Camera>();
   cam->orthographic = true;
-  cam->orthographicSize = 4.2f;
+  cam->orthographicSize = 5;
   cam->clearFlags = engine::CameraClearFlags::Depth;
   cam->depth = 10;
   cam->cullingMask = 1 << kStageLayer;
@@ -403,10 +422,13 @@ void segmentIcon(Object* wedge, const Segment& s) {
       break;
     case S::Shoue: shape(wedge, "Shoe", P::Cube, {0, 0, -0.05f}, {0.4f, 0.2f, 0.1f}, s.icon); break;
     case S::Bankrupt: shape(wedge, "Hole", P::Sphere, {0, 0, -0.05f}, {0.4f, 0.4f, 0.1f}, s.icon); break;
-    case S::Qustion:
-      shape(wedge, "Mark", P::Cube, {0, 0.08f, -0.05f}, {0.12f, 0.3f, 0.1f}, s.icon);
-      shape(wedge, "Dot", P::Sphere, {0, -0.17f, -0.05f}, {0.13f, 0.13f, 0.1f}, s.icon);
+    case S::Qustion: {
+      Object* mark = shape(wedge, "Mark", P::Quad, {0, 0, -0.05f}, {0.6f, 0.6f, 1}, s.icon);
+      auto* r = mark->getComponent<engine::MeshRenderer>();
+      r->setSharedMaterial(std::make_shared<engine::Material>(engine::Shader::find("Sprites/Default")));
+      r->sharedMaterial()->mainTexture = questionMark();
       break;
+    }
   }
 }
 
@@ -431,7 +453,7 @@ PrizeWheel buildPrizeWheel(Object* screenRoot, bool inRun) {
   // The wheel's own part, hidden while a prize shows.
   Object* part = ui::panel(screenRoot, "WheelRoot", kCentre, {0, 0}, {1280, 720}, {0, 0, 0, 0});
   out.wheelPart = part;
-  ui::label(part, "Title", {0, 0.5f}, {40, 250}, {420, 80}, "Prize wheel!", 56, Color::white())->fontStyle =
+  ui::label(part, "Title", {0, 0.5f}, {60, 150}, {400, 80}, "Prize wheel!", 56, Color::white())->fontStyle =
       engine::FontStyle::Bold;
 
   Object* set = stage(part, "WheelStage", {0, -3000, 0});
@@ -486,23 +508,23 @@ PrizeWheel buildPrizeWheel(Object* screenRoot, bool inRun) {
   onStageLayer(set);
 
   // Hints, the spin button and the counters of what this wheel paid.
-  Object* hand = ui::label(part, "Hand", {0, 0.5f}, {190, 120}, {320, 120}, "Swipe up or down\nto spin!", 34,
+  Object* hand = ui::label(part, "Hand", {0, 0.5f}, {80, 30}, {360, 120}, "Swipe up or down\nto spin!", 34,
                            Color::white())->object();
   wheel->Hand = hand;
-  engine::Button* spin = ui::button(part, "PressButton", {1, 0.5f}, {-190, 120}, {260, 110}, "SPIN!", kPink);
+  engine::Button* spin = ui::button(part, "PressButton", {1, 0.5f}, {-110, 90}, {260, 110}, "SPIN!", kPink);
   spin->onClick.bind(wheel, &Wheel::SpeeinWHeel);
   wheel->PressButton = spin->object();
 
-  Object* bar = ui::panel(screenRoot, "Counters", {0.5f, 1}, {0, -80}, {700, 120}, {1, 1, 1, 0.85f});
+  Object* bar = ui::panel(screenRoot, "Counters", {0.5f, 0}, {0, 15}, {700, 120}, {1, 1, 1, 0.85f});
   out.counters = bar;
-  Object* coinIcon = ui::panel(bar, "CoinIcon", {0, 0.5f}, {50, 0}, {70, 70}, {1, 1, 1, 1});
+  Object* coinIcon = ui::panel(bar, "CoinIcon", {0, 0.5f}, {30, 0}, {70, 70}, {1, 1, 1, 1});
   coinIcon->getComponent<engine::Image>()->texture = badge("WheelCoins", {1, 0.95f, 0.7f, 1}, drawCoins);
-  wheel->Coins = ui::label(bar, "Coins", {0, 0.5f}, {135, 0}, {110, 60}, "0", 36, kInk);
-  counter(bar, "Life", 240, badge("WheelLife", {1, 0.9f, 0.92f, 1}, drawHeart), wheel->Life);
-  counter(bar, "Magnet", 335, badge("WheelMagnet", {0.85f, 0.9f, 1, 1}, drawMagnet), wheel->Magnet);
-  counter(bar, "Shield", 430, badge("WheelShield", {0.85f, 0.95f, 1, 1}, drawShield), wheel->Shield);
-  counter(bar, "Shoue", 525, badge("WheelShoe", {0.85f, 1, 0.85f, 1}, drawShoe), wheel->Shoue);
-  counter(bar, "Kart", 620, badge("WheelKart", {1, 0.9f, 0.75f, 1}, drawKart), wheel->Kart);
+  wheel->Coins = ui::label(bar, "Coins", {0, 0.5f}, {105, 0}, {110, 60}, "0", 36, kInk);
+  counter(bar, "Life", 215, badge("WheelLife", {1, 0.9f, 0.92f, 1}, drawHeart), wheel->Life);
+  counter(bar, "Magnet", 310, badge("WheelMagnet", {0.85f, 0.9f, 1, 1}, drawMagnet), wheel->Magnet);
+  counter(bar, "Shield", 405, badge("WheelShield", {0.85f, 0.95f, 1, 1}, drawShield), wheel->Shield);
+  counter(bar, "Shoue", 500, badge("WheelShoe", {0.85f, 1, 0.85f, 1}, drawShoe), wheel->Shoue);
+  counter(bar, "Kart", 595, badge("WheelKart", {1, 0.9f, 0.75f, 1}, drawKart), wheel->Kart);
 
   // The prize display.
   Object* shown = ui::panel(screenRoot, "WheelGIfts", kCentre, {0, 0}, {620, 480}, {1, 0.97f, 0.9f, 0.97f});
@@ -530,7 +552,7 @@ PrizeWheel buildPrizeWheel(Object* screenRoot, bool inRun) {
   shown->setActive(false);
 
   if (inRun) {
-    engine::Text* time = ui::label(part, "txtTime", {1, 0.5f}, {-190, -60}, {200, 120}, "5", 96, kGold);
+    engine::Text* time = ui::label(part, "txtTime", {1, 0.5f}, {-140, -60}, {200, 120}, "5", 96, kGold);
     time->fontStyle = engine::FontStyle::Bold;
     auto* countdown = time->object()->addComponent<CountDownWheel>();
     countdown->TimeWait = 5;

@@ -60,15 +60,13 @@ float rad(float degrees) { return degrees * 3.14159265f / 180; }
 
 // ---- pictures painted in code ----
 
-// A prize picture on a round badge: the badge colour and a small drawing on it.
-const engine::Texture* badge(const char* name, Rgba colour, void (*draw)(Painter&)) {
-  static std::vector<std::shared_ptr<engine::Texture>> keep;
+// A picture on a round badge: the badge colour and a small drawing on it.
+std::shared_ptr<engine::Texture> badge(const char* name, Rgba colour, void (*draw)(Painter&)) {
   Painter p(128, 128);
   p.disc(64, 64, 60, {1, 1, 1, 1});
   p.disc(64, 64, 54, colour);
   draw(p);
-  keep.push_back(p.texture(name));
-  return keep.back().get();
+  return p.texture(name);
 }
 
 void drawCoins(Painter& p) {
@@ -119,6 +117,27 @@ void drawBank(Painter& p) {
   p.disc(64, 64, 34, {0.2f, 0.2f, 0.25f, 1});
   p.line(44, 44, 84, 84, 10, {1, 1, 1, 1});
   p.line(84, 44, 44, 84, 10, {1, 1, 1, 1});
+}
+
+// The prize badges, one per kind.
+enum Prize { kCoins, kMagnet, kKart, kShield, kRocket, kShoe, kBank, kHeart, kPrizeKinds };
+
+const engine::Texture* prizeBadge(Prize kind) {
+  static const auto badges = [] {
+    struct Look {
+      const char* name;
+      Rgba colour;
+      void (*draw)(Painter&);
+    };
+    const Look looks[kPrizeKinds] = {{"Coins", {1, 0.95f, 0.7f, 1}, drawCoins},   {"Magnet", {0.85f, 0.9f, 1, 1}, drawMagnet},
+                                     {"Kart", {1, 0.9f, 0.75f, 1}, drawKart},     {"Shield", {0.85f, 0.95f, 1, 1}, drawShield},
+                                     {"Rocket", {0.8f, 0.85f, 1, 1}, drawRocket}, {"Shoe", {0.85f, 1, 0.85f, 1}, drawShoe},
+                                     {"Bank", {0.8f, 0.8f, 0.85f, 1}, drawBank},  {"Heart", {1, 0.9f, 0.92f, 1}, drawHeart}};
+    std::vector<std::shared_ptr<engine::Texture>> out;
+    for (const Look& l : looks) out.push_back(badge(l.name, l.colour, l.draw));
+    return out;
+  }();
+  return badges[size_t(kind)].get();
 }
 
 // The question mark of the wheel's surprise segment.
@@ -245,6 +264,20 @@ Object* prizePicture(Object* parent, const char* name, Vec2 at, const engine::Te
   return o;
 }
 
+// The prize pictures of a screen, all at one place (one shows at a time), by kind.
+std::vector<Object*> prizePictures(Object* parent, Vec2 at, std::initializer_list<Prize> kinds) {
+  static const char* const kNames[kPrizeKinds] = {"CoinBag", "Magnet", "Kart", "Shield", "Rocket", "JumpShoue", "Bank", "Life"};
+  std::vector<Object*> out;
+  for (Prize k : kinds) out.push_back(prizePicture(parent, kNames[k], at, prizeBadge(k)));
+  return out;
+}
+
+template <class Screen>
+void assign(Screen* screen, std::initializer_list<engine::Handle<Object> Screen::*> slots, const std::vector<Object*>& pictures) {
+  size_t i = 0;
+  for (auto slot : slots) screen->*slot = pictures[i++];
+}
+
 // ---- the gift box ----
 
 // The box waits closed, wobbling; "Tap" opens it, and the opening clip ends by calling BoxOPen.
@@ -309,12 +342,9 @@ void buildGiftScreen(Object* giftRoot, Object* wheelRoot) {
   gift->GiftPartical = sparkles(set, "GiftPartical", {0, 0.5f, -1}, kGold, 60)->object();
 
   Object* card = ui::panel(giftRoot, "Prize", kCentre, {0, 40}, {1, 1}, {0, 0, 0, 0});
-  gift->CoinBagl = prizePicture(card, "CoinBag", {0, 0}, badge("CoinBag", {1, 0.95f, 0.7f, 1}, drawCoins));
-  gift->Magnet = prizePicture(card, "Magnet", {0, 0}, badge("Magnet", {0.85f, 0.9f, 1, 1}, drawMagnet));
-  gift->Kart = prizePicture(card, "Kart", {0, 0}, badge("Kart", {1, 0.9f, 0.75f, 1}, drawKart));
-  gift->SuperPower = prizePicture(card, "SuperPower", {0, 0}, badge("Shield", {0.85f, 0.95f, 1, 1}, drawShield));
-  gift->Rocket = prizePicture(card, "Rocket", {0, 0}, badge("Rocket", {0.8f, 0.85f, 1, 1}, drawRocket));
-  gift->JumpShoue = prizePicture(card, "JumpShoue", {0, 0}, badge("JumpShoue", {0.85f, 1, 0.85f, 1}, drawShoe));
+  assign(gift, {&GiftManager::CoinBagl, &GiftManager::Magnet, &GiftManager::Kart, &GiftManager::SuperPower,
+                &GiftManager::Rocket, &GiftManager::JumpShoue},
+         prizePictures(card, {0, 0}, {kCoins, kMagnet, kKart, kShield, kRocket, kShoe}));
 
   Object* tap = ui::label(giftRoot, "TapToStart", kCentre, {0, -250}, {700, 70}, "Tap to open it!", 48, kGold)->object();
   tap->getComponent<engine::Text>()->fontStyle = engine::FontStyle::Bold;
@@ -518,13 +548,13 @@ PrizeWheel buildPrizeWheel(Object* screenRoot, bool inRun) {
   Object* bar = ui::panel(screenRoot, "Counters", {0.5f, 0}, {0, 15}, {700, 120}, {1, 1, 1, 0.85f});
   out.counters = bar;
   Object* coinIcon = ui::panel(bar, "CoinIcon", {0, 0.5f}, {30, 0}, {70, 70}, {1, 1, 1, 1});
-  coinIcon->getComponent<engine::Image>()->texture = badge("WheelCoins", {1, 0.95f, 0.7f, 1}, drawCoins);
+  coinIcon->getComponent<engine::Image>()->texture = prizeBadge(kCoins);
   wheel->Coins = ui::label(bar, "Coins", {0, 0.5f}, {105, 0}, {110, 60}, "0", 36, kInk);
-  counter(bar, "Life", 215, badge("WheelLife", {1, 0.9f, 0.92f, 1}, drawHeart), wheel->Life);
-  counter(bar, "Magnet", 310, badge("WheelMagnet", {0.85f, 0.9f, 1, 1}, drawMagnet), wheel->Magnet);
-  counter(bar, "Shield", 405, badge("WheelShield", {0.85f, 0.95f, 1, 1}, drawShield), wheel->Shield);
-  counter(bar, "Shoue", 500, badge("WheelShoe", {0.85f, 1, 0.85f, 1}, drawShoe), wheel->Shoue);
-  counter(bar, "Kart", 595, badge("WheelKart", {1, 0.9f, 0.75f, 1}, drawKart), wheel->Kart);
+  counter(bar, "Life", 215, prizeBadge(kHeart), wheel->Life);
+  counter(bar, "Magnet", 310, prizeBadge(kMagnet), wheel->Magnet);
+  counter(bar, "Shield", 405, prizeBadge(kShield), wheel->Shield);
+  counter(bar, "Shoue", 500, prizeBadge(kShoe), wheel->Shoue);
+  counter(bar, "Kart", 595, prizeBadge(kKart), wheel->Kart);
 
   // The prize display.
   Object* shown = ui::panel(screenRoot, "WheelGIfts", kCentre, {0, 0}, {620, 480}, {1, 0.97f, 0.9f, 0.97f});
@@ -536,15 +566,10 @@ PrizeWheel buildPrizeWheel(Object* screenRoot, bool inRun) {
   display->GameRootUI = bar;
   ui::label(shown, "Title", kCentre, {0, 180}, {600, 70}, "You won!", 56, kPink)->fontStyle = engine::FontStyle::Bold;
   ui::label(shown, "Hint", kCentre, {0, -200}, {600, 50}, "Tap to go on", 30, kInk);
-  display->CoinBag = prizePicture(shown, "CoinBag", {0, 40}, badge("PrizeCoins", {1, 0.95f, 0.7f, 1}, drawCoins));
-  display->Magnet = prizePicture(shown, "Magnet", {0, 40}, badge("PrizeMagnet", {0.85f, 0.9f, 1, 1}, drawMagnet));
-  display->Kart = prizePicture(shown, "Kart", {0, 40}, badge("PrizeKart", {1, 0.9f, 0.75f, 1}, drawKart));
-  display->Shield = prizePicture(shown, "Shield", {0, 40}, badge("PrizeShield", {0.85f, 0.95f, 1, 1}, drawShield));
-  display->Rocket = prizePicture(shown, "Rocket", {0, 40}, badge("PrizeRocket", {0.8f, 0.85f, 1, 1}, drawRocket));
-  display->JumpShoue = prizePicture(shown, "JumpShoue", {0, 40}, badge("PrizeShoe", {0.85f, 1, 0.85f, 1}, drawShoe));
-  display->Bank = prizePicture(shown, "Bank", {0, 40}, badge("PrizeBank", {0.8f, 0.8f, 0.85f, 1}, drawBank));
+  assign(display, {&WheelGIfts::CoinBag, &WheelGIfts::Magnet, &WheelGIfts::Kart, &WheelGIfts::Shield, &WheelGIfts::Rocket,
+                   &WheelGIfts::JumpShoue, &WheelGIfts::Bank, &WheelGIfts::Life},
+         prizePictures(shown, {0, 40}, {kCoins, kMagnet, kKart, kShield, kRocket, kShoe, kBank, kHeart}));
   display->Bank->findChild("Text")->getComponent<engine::Text>()->text = "Oh no! All gone!";
-  display->Life = prizePicture(shown, "Life", {0, 40}, badge("PrizeLife", {1, 0.9f, 0.92f, 1}, drawHeart));
   display->Paritcal = ui::panel(shown, "Paritcal", kCentre, {0, 40}, {230, 230}, {1, 0.9f, 0.3f, 0.35f});
   display->Paritcal->setActive(false);
   display->DisableObjects = {bar};

@@ -286,8 +286,8 @@ std::shared_ptr<const engine::AnimatorController> boxAnimations() {
     using K = engine::ClipProperty;
     auto wobble = std::make_shared<engine::AnimationClip>("Wobble");
     wobble->setWrapMode(engine::WrapMode::Loop);
-    wobble->setKeys("", K::LocalEulerAngles, {{0, Vec3(15, 20, 0)}, {0.6f, Vec3(15, 20, 6)}, {1.2f, Vec3(15, 20, -6)},
-                                               {1.6f, Vec3(15, 20, 0)}});
+    wobble->setKeys("", K::LocalEulerAngles, {{0, Vec3(0, 20, 0)}, {0.6f, Vec3(0, 20, 6)}, {1.2f, Vec3(0, 20, -6)},
+                                               {1.6f, Vec3(0, 20, 0)}});
     auto open = std::make_shared<engine::AnimationClip>("Open");
     open->setKeys("", K::LocalScale, {{0, Vec3(1)}, {0.25f, Vec3(1.15f, 0.85f, 1.15f)}, {0.5f, Vec3(0.95f, 1.1f, 0.95f)},
                                        {0.8f, Vec3(1)}});
@@ -314,7 +314,7 @@ void buildGiftScreen(Object* giftRoot, Object* wheelRoot) {
   Object* set = stage(giftRoot, "GiftStage", {-60, -3000, 0});
   Object* box = Object::create("GiftBox", set);
   box->setLocalPosition({0, -0.6f, 0});
-  box->setLocalEulerAngles({15, 20, 0});
+  box->setLocalEulerAngles({0, 20, 0});
   box->addComponent<engine::Animator>()->setController(boxAnimations());
   auto* gift = box->addComponent<GiftManager>();
   Object* body = shape(box, "Body", P::Cube, {0, -0.2f, 0}, {2, 1.6f, 2}, Color::white());

@@ -7,9 +7,23 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/Random.hpp"
 #include "menus/CharacterSelectionPopup.hpp"
+#include "engine/platform/Prefs.hpp"
 #include "runner/MyCharacter.hpp"
 
 namespace screens {
+
+engine::Text* textOf(engine::Object* o) {
+  if (!o) return nullptr;
+  if (engine::Text* t = o->getComponent<engine::Text>()) return t;
+  return o->getComponentInChildren<engine::Text>(true);
+}
+
+void pay(std::int32_t& amount, std::string_view key, int delta) {
+  amount += delta;
+  engine::prefs().setInt(std::string(key), amount);
+}
+
+engine::Random& random() { return engine::app().service<engine::RandomService>().random(); }
 
 void load(std::string_view scene) { engine::App::current().scenes().loadScene(scene); }
 

@@ -14,7 +14,7 @@ void buildBrontilwade();  // "Brontilwade", 3: the boat game
 void buildMewpass();      // "Mewpass", 4: the road-crossing game
 void buildSelectLevel();  // "select level", 5: the level map
 void buildHowToPlay();    // "howtoplay_run", 6: the tutorial before a first run
-void buildfortuneWheel();  // "fortuneWheel", 7: the prize wheel (stand-in)
+void buildFortuneWheel();  // "fortuneWheel", 7: the prize wheel of the menu
 void buildEggMainmenue();  // "EggMainmenue", 8: the surprise eggs (stand-in)
 
 // The sound manager and the wallet, which the menu and the run scene both carry.

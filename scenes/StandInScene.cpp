@@ -26,7 +26,6 @@ void buildStandInScene(const char* title, const char* note) {
       ->onClick.bind(leave, &LoadScene::LoadMainmenue);
 }
 
-void buildfortuneWheel() { buildStandInScene("Prize wheel", "The wheel is being painted!"); }
 void buildEggMainmenue() { buildStandInScene("Surprise eggs", "The eggs are still warm!"); }
 
 }  // namespace scenes

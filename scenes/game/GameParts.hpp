@@ -25,6 +25,9 @@ class MyCharacter;
 class SmoothFollow;
 class SmoothFollow2;
 class GUIScript;
+class Wheel;
+class WheelGIfts;
+class CountDownWheel;
 namespace engine {
 class Text;
 class Button;
@@ -140,6 +143,20 @@ void buildHud(engine::Object* hud, GUIScript& gui);
 void buildPowerUpRig(MyCharacter& runner);
 // The pickups of the power-ups and of lives, as the item tables place them.
 engine::Template powerUpPickup(enumItemType type);
+
+// The gift screen under its root, whose way on is the wheel's root.
+void buildGiftScreen(engine::Object* giftRoot, engine::Object* wheelRoot);
+// The prize wheel under a screen root: the wheel's own part (its 3D stage, hints, spin button),
+// the counters and the prize display; in the run with the countdown on "txtTime".
+struct PrizeWheel {
+  engine::Object* wheelPart = nullptr;
+  engine::Object* stage = nullptr;
+  engine::Object* counters = nullptr;
+  Wheel* wheel = nullptr;
+  WheelGIfts* display = nullptr;
+  CountDownWheel* countdown = nullptr;
+};
+PrizeWheel buildPrizeWheel(engine::Object* screenRoot, bool inRun);
 
 // Small retained-UI helpers: placed at `anchor` of the parent with the pivot there too, read
 // bottom-up (anchor (0.5, 1) is the middle of the top edge; positive y goes up).

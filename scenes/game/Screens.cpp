@@ -11,7 +11,6 @@
 #include "engine/ui/Text.hpp"
 #include "launch/QuorzelLevelLogs.hpp"
 #include "menus/CountDownPlayAgain.hpp"
-#include "menus/GiftManager.hpp"
 #include "menus/MyProgress.hpp"
 #include "menus/ReviewUI.hpp"
 #include "menus/UIGameOver.hpp"
@@ -142,8 +141,6 @@ Screens buildScreens(MyCharacter& runner) {
   review->ReviewRoot = s.reviewRoot;
   review->RemainingUI = ui::label(reviveCard, "Remaining", kCentre, {0, 90}, {500, 50}, "0", 32, kInk);
   review->KeyNeeded = ui::label(reviveCard, "Needed", kCentre, {0, 30}, {500, 50}, "1", 32, kOrange);
-  Object* more = ui::label(reviveCard, "MoreLives", kCentre, {0, -40}, {560, 50}, "Not enough lives", 28, kInk)->object();
-  review->BuyButtonsRoot = more;
   ui::button(reviveCard, "Revive", kCentre, {-140, -150}, {240, 80}, "Revive", kGreen)
       ->onClick.bind(review, &ReviewUI::ReviewNow);
   ui::button(reviveCard, "Menu", kCentre, {140, -150}, {240, 80}, "Menu", kOrange)
@@ -152,18 +149,21 @@ Screens buildScreens(MyCharacter& runner) {
   ring->getComponent<engine::Image>()->type = engine::ImageType::Filled;
   auto* progress = ring->addComponent<MyProgress>();
   review->ForGround = ring;
+  ui::button(reviveCard, "Skip", {1, 0}, {-70, 40}, {110, 50}, "Skip", kInk)->onClick.bind(progress, &MyProgress::CloseTimer);
+  // The panel that sells lives (the purchase itself belongs to the shop).
+  Object* more = ui::panel(reviveCard, "BuyButtonsRoot", kCentre, {0, 0}, {560, 300}, {1, 0.9f, 0.8f, 1});
+  ui::label(more, "Title", kCentre, {0, 80}, {520, 60}, "Not enough lives", 40, kInk);
+  ui::label(more, "Hint", kCentre, {0, 10}, {520, 50}, "Get more lives in the shop", 28, kInk);
+  ui::button(more, "Close", kCentre, {0, -90}, {220, 70}, "Close", kOrange)->onClick.bind(review, &ReviewUI::CloseMoreLives);
+  review->BuyButtonsRoot = more;
 
+  // The gift box and the prize wheel draw their own stages: their roots do not dim the street.
   s.giftRoot = hiddenRoot(screens, "GiftRoot");
-  Object* giftCard = card(s.giftRoot, "A gift for you!");
-  ui::panel(giftCard, "Gift", kCentre, {0, 20}, {150, 150}, {0.95f, 0.35f, 0.55f, 1});
-  auto* gift = s.giftRoot->addComponent<GiftManager>();
-  ui::button(giftCard, "Open", kCentre, {0, -150}, {240, 80}, "Open", kGreen)->onClick.bind(gift, &GiftManager::BackClick);
-
+  s.giftRoot->getComponent<engine::Image>()->color.a = 0;
   s.wheelRoot = hiddenRoot(screens, "WheelRoot");
-  Object* wheelCard = card(s.wheelRoot, "Prize wheel");
-  ui::panel(wheelCard, "Wheel", kCentre, {0, 0}, {220, 220}, {1.0f, 0.82f, 0.15f, 1});
-  auto* wheel = s.wheelRoot->addComponent<WheelGIfts>();
-  ui::button(wheelCard, "Next", kCentre, {0, -170}, {240, 70}, "Next", kOrange)->onClick.bind(wheel, &WheelGIfts::Next);
+  s.wheelRoot->getComponent<engine::Image>()->color.a = 0;
+  buildGiftScreen(s.giftRoot, s.wheelRoot);
+  PrizeWheel wheel = buildPrizeWheel(s.wheelRoot, true);
 
   // The pause screen (its button is on the display): go on, sound, start again, or the menu.
   Object* pauseRoot = hiddenRoot(screens, "PauseRoot");
@@ -251,11 +251,7 @@ Screens buildScreens(MyCharacter& runner) {
   progress->MyRoot = s.reviewRoot;
   progress->GiftRoot = s.giftRoot;
   progress->WheelRoot = s.wheelRoot;
-  gift->GiftRoot = s.giftRoot;
-  gift->WheelRoot = s.wheelRoot;
-  wheel->GameOverRoot = s.gameOverRoot;
-  wheel->WhelRoot2 = s.wheelRoot;
-  wheel->TimeWait = 2;
+  wheel.display->GameOverRoot = s.gameOverRoot;
 
   look::confirmation(screens);
 

@@ -300,11 +300,32 @@ TEST(CommandLine, TheQuitRunScriptEndsTheAppFromTheMenu) {
 TEST(CommandLine, TheMenuRoadScriptPassesItsScenesInOrder) {
   engine::testing::TempDir data("wd-game-data");
   const GameRun r = runGame({"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--scene", "MainMenue", "--input",
-                             WD_RUNS "/menu-road.txt", "--frames", "2950", "--data-dir", data.path().string()});
+                             WD_RUNS "/menu-road.txt", "--frames", "3400", "--data-dir", data.path().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("scene MainMenue\nscene howtoplay_run\nscene Game\nscene Game\nscene MainMenue\nstate scene=MainMenue "),
             std::string::npos)
       << r.out;
+}
+
+// The committed road from a run to its end screens: a crash and a revive, the gift box and the
+// prize wheel paying into the wallet, the level-won screen and the next level, each time alike.
+TEST(CommandLine, TheMainRoadScriptReachesTheNextLevelWithThePrizesPaid) {
+  std::string outputs[2];
+  for (std::string& out : outputs) {
+    engine::testing::TempDir data("wd-game-data");
+    const GameRun r = runGame({"--headless", "--fixed-dt", "0.02", "--seed", "7", "--scene", "Game", "--input",
+                               WD_RUNS "/main-road.txt", "--frames", "4700", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(count(r.out, "scene Game\n"), 2u) << r.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("state scene=Game meters=[0-9]+ coins=[0-9]+ wallet=([0-9]+) "
+                                                       "lives=([0-9]+) ")))
+        << r.out;
+    EXPECT_GT(std::stoi(m[1]), 100) << "the gift and the wheel paid";
+    EXPECT_GE(std::stoi(m[2]), 8) << "one life for the revive";
+    out = r.out;
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
 }
 
 TEST(CommandLine, ABadInputScriptNamesItsLine) {

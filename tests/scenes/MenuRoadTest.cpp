@@ -16,7 +16,7 @@
 #include "launch/Peformance.hpp"
 #include "launch/QZSave.hpp"
 #include "ads/quorzelNoConnection.hpp"
-#include "menus/GiftManager.hpp"
+#include "menus/GiftBackClick.hpp"
 #include "menus/UIGameOverWin.hpp"
 #include "runner/LevelManager.hpp"
 #include "runner/MyCharacter.hpp"
@@ -89,7 +89,7 @@ class MenuRoad : public WebFixture {
     Object* over = nullptr;
     EXPECT_TRUE(app->stepUntil(
         [&] {
-          if (Object* gift = engine::find("Screens/GiftRoot")) gift->getComponent<GiftManager>()->BackClick();
+          if (Object* gift = engine::find("Screens/GiftRoot")) gift->getComponent<GiftBackClick>()->BackClick();
           return (over = engine::find("Screens/GameOver")) != nullptr;
         },
         1500));
@@ -133,7 +133,7 @@ TEST_F(MenuRoad, ALevelWonStoresTheNextLevelAndNextPlaysIt) {
   Object* won = nullptr;
   ASSERT_TRUE(app->stepUntil(
       [&] {
-        if (Object* gift = engine::find("Screens/GiftRoot")) gift->getComponent<GiftManager>()->BackClick();
+        if (Object* gift = engine::find("Screens/GiftRoot")) gift->getComponent<GiftBackClick>()->BackClick();
         won = engine::find("Canvas/GameOverWin");
         return won != nullptr;
       },

@@ -320,12 +320,14 @@ void SimulatedAdSdk::onInput() {
     lateCloses_.erase(lateCloses_.begin() + std::ptrdiff_t(i));
   }
 
-  std::deque<std::function<void()>> ready;
+  // Handed out from a list of its own (kept, so that a quiet frame allocates nothing): an event
+  // may post the next one, which waits for the next frame.
   {
     std::lock_guard lock(mutex_);
-    ready.swap(queue_);
+    handing_.swap(queue_);
   }
-  for (auto& event : ready) event();
+  for (auto& event : handing_) event();
+  handing_.clear();
 }
 
 void SimulatedAdSdk::onQuit() {

@@ -111,6 +111,7 @@ class SimulatedAdSdk final : public engine::Service, public adsdk::AdSdk {
   engine::App& app_;
   std::mutex mutex_;
   std::deque<std::function<void()>> queue_;
+  std::deque<std::function<void()>> handing_;  // the events being handed out this frame
   struct PendingLoad {
     std::weak_ptr<State> state;
     double due;

@@ -267,6 +267,32 @@ TEST(CommandLine, TheBoatRunScriptPrintsItsScenesAndTheSameBoatLineEachTime) {
   }
 }
 
+// The committed boat race: two crashes with a continue between them, the restart screen, the
+// way out to the main menu; each stop prints the same lines every time.
+TEST(CommandLine, TheBoatRaceScriptCrashesTwiceAndLeavesTheSameWayEachTime) {
+  struct Case {
+    int frames;
+    std::regex expected;
+  } cases[] = {
+      {1000, std::regex("scene Brontilwade\nstate scene=Brontilwade .*\nboat state=Dead meters=[0-9]+ record=[0-9]+ "
+                        "credits=0 total=0 continues=0\n")},
+      {1400, std::regex("scene Brontilwade\nscene MainMenue\nstate scene=MainMenue ")},
+  };
+  for (const Case& c : cases) {
+    std::string outputs[2];
+    for (std::string& out : outputs) {
+      engine::testing::TempDir data("wd-game-data");
+      const GameRun r = runGame({"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--scene", "Brontilwade",
+                                 "--input", WD_RUNS "/boat.txt", "--frames", std::to_string(c.frames), "--data-dir",
+                                 data.path().string()});
+      ASSERT_EQ(r.exitCode, 0) << r.err;
+      EXPECT_TRUE(std::regex_search(r.out, c.expected)) << c.frames << ": " << r.out;
+      out = r.out;
+    }
+    EXPECT_EQ(outputs[0], outputs[1]) << c.frames;
+  }
+}
+
 // The committed crossing script plays the same way each time: its scene and the crossing line.
 TEST(CommandLine, TheCrossingRunScriptPrintsTheSameLinesEachTime) {
   std::string outputs[2];

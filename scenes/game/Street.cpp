@@ -119,6 +119,10 @@ Object* pickup(Object* parent, const char* name, enumItemType type, Vec3 at, flo
   return o;
 }
 
+// The turning look of a pickup: the pickup's own object, with its trigger, stays still, so
+// the physics has nothing to follow while a coin spins.
+AutoRotate* spinner(Object* pickup) { return Object::create("Spin", pickup)->addComponent<AutoRotate>(); }
+
 Template coinRow() {
   return {"CoinRow", [](Object& o) {
             for (int i = 0; i < 6; ++i) {
@@ -126,8 +130,9 @@ Template coinRow() {
               Items* item = coin->getComponent<Items>();
               item->Coins = 1;
               item->clip = sounds().coin;
-              coin->addComponent<AutoRotate>()->speed = Vec3(0, 180, 0);
-              part(coin, "Face", P::Cylinder, Vec3(0, 0, 0), Vec3(0.8f, 0.06f, 0.8f), kGold)
+              AutoRotate* spin = spinner(coin);
+              spin->speed = Vec3(0, 180, 0);
+              part(spin->object(), "Face", P::Cylinder, Vec3(0, 0, 0), Vec3(0.8f, 0.06f, 0.8f), kGold)
                   ->setLocalEulerAngles(Vec3(90, 0, 0));
             }
           }};
@@ -136,10 +141,10 @@ Template coinRow() {
 Template special(const char* name, enumItemType type, Color colour, P shape) {
   return {name, [=](Object& o) {
             Object* p = pickup(&o, "Pickup", type, Vec3(0, 1.1f, 0), 0.7f);
-            p->addComponent<AutoRotate>();
-            part(p, "Look", shape, Vec3(0, 0, 0), Vec3(0.8f, 0.8f, 0.8f), colour);
+            Object* spin = spinner(p)->object();
+            part(spin, "Look", shape, Vec3(0, 0, 0), Vec3(0.8f, 0.8f, 0.8f), colour);
             if (type == enumItemType::Gift)
-              part(p, "Ribbon", P::Cube, Vec3(0, 0, 0), Vec3(0.85f, 0.85f, 0.2f), {1, 0.9f, 0.3f});
+              part(spin, "Ribbon", P::Cube, Vec3(0, 0, 0), Vec3(0.85f, 0.85f, 0.2f), {1, 0.9f, 0.3f});
           }};
 }
 

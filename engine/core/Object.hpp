@@ -5,7 +5,6 @@
 //
 // Index: creation and templates; components; hierarchy and look-up; transform; messages;
 // destroy and keep-across-loads.
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 // Presenting a frame: the headless immediate-mode GUI and retained-UI passes for 200 elements
 // (time per frame step, and heap allocations per frame). The GL renderer's figures join this
-// program under their own names.
+// program under their own names: 2,000 meshes, and the run scene "Game" in a window.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -138,5 +138,6 @@ BENCHMARK(BM_UiPass200)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 #include "present_gl.inc"
+#include "present_run.inc"
 
 BENCHMARK_MAIN();

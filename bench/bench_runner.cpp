@@ -5,11 +5,22 @@
 //   - the runner on a street of 500 colliders, steered by a script that changes lanes, jumps,
 //     slides and stumbles at the road's edge: the time of one physics step (a frame of 0.02 s,
 //     so one step and the frame's per-frame work) and its heap allocations once warm, sounds
-//     and routines included (there should be none).
+//     and routines included (there should be none);
+//   - the run scene "Game" itself, headless (logic, physics and the UI passes), endless and
+//     seeded, steered by a script that changes lanes and jumps every second, the runner revived
+//     at once when it dies: the time of a frame with 4, 16 and 64 blocks on the track
+//     (BM_RunFrame), the heap allocations of a quiet frame (no block step, placement or revive in
+//     the 40 frames before it: there should be none) and of a block step; and ten minutes of it
+//     with the origin shift among them (BM_LongRun): the frame time's p50, p99 and maximum,
+//     whether the last 6,000 frames are as quick as frames 600 to 6,600, and whether the
+//     allocations of a block step grow.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AllocCounter.hpp"
 #include "FrameScaling.hpp"
@@ -21,16 +32,22 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/CharacterController.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputScript.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/platform/Prefs.hpp"
 #include "engine/testing/HeadlessApp.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiServices.hpp"
 #include "runner/AudioManager.hpp"
 #include "runner/CharacterColliderScript.hpp"
 #include "runner/GUIScript.hpp"
+#include "runner/LevelManager.hpp"
 #include "runner/MyCharacter.hpp"
 #include "runner/OverridableBehaviour.hpp"
 #include "runner/SmoothFollow.hpp"
 #include "runner/UpdateManager.hpp"
+#include "scenes/BuildList.hpp"
 
 namespace {
 
@@ -185,6 +202,174 @@ void BM_RunnerStep(benchmark::State& state) {
 }
 // Two whole cycles of the script, so every action is measured.
 BENCHMARK(BM_RunnerStep)->Iterations(2 * Street::kCycle)->Unit(benchmark::kMicrosecond);
+
+// ---- the run scene ----
+
+engine::testing::HeadlessOptions runOptions() {
+  engine::testing::HeadlessOptions o;
+  o.seed = 7;
+  o.frameTime = 1.0 / 60.0;
+  return o;
+}
+
+// "Game" from the game's own builder with `blocks` blocks placed and switched on, the runner
+// steered for `frames` frames and revived at once. Frames are counted from the first step.
+struct RunScene {
+  static constexpr int kQuietAfter = 40;  // frames after a block step or a revive that are not quiet
+
+  engine::testing::HeadlessApp app{runOptions()};
+  long long frame = 0;
+  long long lastEvent = -kQuietAfter - 1;  // the frame of the last block step or revive
+  int blockSteps = 0;
+  int revives = 0;
+  bool shifted = false;
+  std::vector<long long> stepFrames;  // the frame of every block step
+
+  RunScene(int blocks, int frames) {
+    engine::installUiServices(app.app());
+    app.app().scenes().registerScene("Game", 0, [blocks] {
+      scenes::buildGame();
+      LevelManager* track = engine::findObjectOfType<LevelManager>();
+      track->NumberOfBlockInScene = blocks;
+      track->NumberOfActive = blocks - 1;
+    });
+    engine::prefs().setInt("IsInfinity", 1);
+    engine::prefs().setInt("CityID", 0);
+    engine::InputScript script;
+    const engine::Key keys[] = {engine::Key::LeftArrow,  engine::Key::UpArrow, engine::Key::RightArrow,
+                                engine::Key::RightArrow, engine::Key::UpArrow, engine::Key::LeftArrow};
+    for (int f = 60, i = 0; f < frames; f += 60, ++i) script.pressKey(f, keys[i % 6]);
+    engine::Input::get().play(script);
+    app.app().scenes().loadScene("Game");
+  }
+  LevelManager& track() const { return *LevelManager::Instance.get(); }
+  MyCharacter& runner() const { return *MyCharacter::Instance.get(); }
+
+  // One frame; a dead runner is revived at once. True when the frame stepped the track or revived.
+  bool step() {
+    const int spawned = LevelManager::Instance ? track().NumberOfBlocksSpawned : 0;
+    const float z = MyCharacter::Instance ? runner().obj().position().z : 0.0f;
+    app.step();
+    bool event = false;
+    if (LevelManager::Instance && track().NumberOfBlocksSpawned != spawned && frame > 0) {
+      ++blockSteps;
+      stepFrames.push_back(frame);
+      event = true;
+    }
+    if (MyCharacter::Instance && runner().isGameOver) {
+      runner().Review();
+      ++revives;
+      event = true;
+    }
+    if (MyCharacter::Instance && runner().obj().position().z < z - 100) shifted = true;  // the origin shift
+    if (event) lastEvent = frame;
+    ++frame;
+    return event;
+  }
+  bool quiet() const { return frame - 1 - lastEvent > kQuietAfter; }
+  // Past the intro and the first block steps.
+  void warm(int frames) {
+    while (frame < frames) step();
+  }
+};
+
+// Allocations of the frames from one block step to the next, for each step (frames with a
+// revive in them leave their step out).
+struct StepAllocations {
+  std::vector<double> perStep;
+  long long current = 0;
+  bool spoiled = false;
+  bool open = false;
+  void frame(long long allocs, bool stepped, bool revived) {
+    if (stepped) {
+      if (open && !spoiled) perStep.push_back(double(current));
+      current = 0;
+      spoiled = false;
+      open = true;
+    }
+    current += allocs;
+    spoiled = spoiled || revived;
+  }
+  double mean(size_t from, size_t to) const {
+    to = std::min(to, perStep.size());
+    if (from >= to) return 0;
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += perStep[i];
+    return sum / double(to - from);
+  }
+};
+
+void BM_RunFrame(benchmark::State& state) {
+  const int blocks = int(state.range(0));
+  constexpr int kWarm = 900, kFrames = 3600;
+  RunScene scene(blocks, kWarm + kFrames + 10);
+  scene.warm(kWarm);
+  long long quietAllocs = 0, quietFrames = 0;
+  StepAllocations steps;
+  const int revivesBefore = scene.revives;
+  for (auto _ : state) {
+    const long long before = bench::allocations();
+    const int revived = scene.revives;
+    const int stepsBefore = scene.blockSteps;
+    scene.step();
+    const long long allocs = bench::allocations() - before;
+    steps.frame(allocs, scene.blockSteps != stepsBefore, scene.revives != revived);
+    if (scene.quiet()) {
+      quietAllocs += allocs;
+      ++quietFrames;
+    }
+  }
+  state.counters["blocks"] = blocks;
+  state.counters["blocks_in_scene"] = double(LevelManager::BlocksInScene.size());
+  state.counters["allocs_per_frame"] = quietFrames ? double(quietAllocs) / double(quietFrames) : -1;
+  state.counters["quiet_frames"] = double(quietFrames);
+  state.counters["allocs_per_block_step"] = steps.mean(0, steps.perStep.size());
+  state.counters["block_steps"] = double(steps.perStep.size());
+  state.counters["revives"] = double(scene.revives - revivesBefore);
+}
+BENCHMARK(BM_RunFrame)->Arg(4)->Arg(16)->Arg(64)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+void BM_LongRun(benchmark::State& state) {
+  constexpr int kFrames = 36000;
+  std::vector<double> ms(kFrames);
+  StepAllocations steps;
+  int revives = 0;
+  bool shifted = false;
+  for (auto _ : state) {
+    RunScene scene(4, kFrames);
+    for (int i = 0; i < kFrames; ++i) {
+      const long long before = bench::allocations();
+      const int revived = scene.revives;
+      const int stepsBefore = scene.blockSteps;
+      const auto t0 = std::chrono::steady_clock::now();
+      scene.step();
+      ms[size_t(i)] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      if (i >= 600) steps.frame(bench::allocations() - before, scene.blockSteps != stepsBefore, scene.revives != revived);
+    }
+    revives = scene.revives;
+    shifted = scene.shifted;
+  }
+  auto mean = [&](int from, int to) {
+    double sum = 0;
+    for (int i = from; i < to; ++i) sum += ms[size_t(i)];
+    return sum / double(to - from);
+  };
+  std::vector<double> sorted(ms.begin() + 600, ms.end());  // past the scene's build and intro
+  std::sort(sorted.begin(), sorted.end());
+  auto at = [&](double q) { return sorted[size_t(q * double(sorted.size() - 1))]; };
+  state.counters["p50_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = sorted.back();
+  state.counters["last6000_to_600_6600"] = mean(kFrames - 6000, kFrames) / mean(600, 6600);
+  const size_t n = steps.perStep.size();
+  state.counters["allocs_per_block_step_10_20"] = steps.mean(10, 20);
+  state.counters["allocs_per_block_step_last10"] = steps.mean(n > 10 ? n - 10 : 0, n);
+  state.counters["block_steps"] = double(n);
+  state.counters["revives"] = revives;
+  state.counters["origin_shift"] = shifted ? 1 : 0;
+  state.counters["meters"] = MyCharacter::MetersRun;
+}
+BENCHMARK(BM_LongRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

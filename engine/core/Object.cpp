@@ -41,6 +41,7 @@ bool Object::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   const Handle<Component> added(raw);
   raw->object_ = this;
+  if (raw->hearsVisibility()) ++visibilityListeners_;
   components_.push_back(std::move(c));
   if (!pendingWake_ && activeInHierarchy()) world_->wakeComponent(raw);
   return bool(added);  // its wake may have destroyed it (or this object) at once
@@ -153,6 +154,7 @@ void Object::computeWorld() const {
 
 void Object::markMoved() {
   cached_.stale = true;
+  ++moves_;
   for (Object* c : children_) c->moved();
 }
 

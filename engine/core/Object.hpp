@@ -98,6 +98,13 @@ class Object : public Referenceable {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether a component here listens for onBecameVisible or onBecameInvisible (kept as they
+  // come and go, so the drawing step need not look through every renderer's components).
+  bool hearsVisibility() const { return visibilityListeners_ > 0; }
+  // Counts the times the world values went out of date (this object or one above it moved). A
+  // reader that computed its own pose from the world values (localToWorld and the like) and
+  // kept this count knows, while the count is the same, that nothing on the way up has moved.
+  std::uint32_t moves() const { return moves_; }
 
   // ---- hierarchy and look-up ----
   Object* parent() const { return parent_; }
@@ -233,6 +240,8 @@ class Object : public Referenceable {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   mutable WorldTransform cached_;
+  int visibilityListeners_ = 0;  // components with a visibility callback
+  std::uint32_t moves_ = 0;
   size_t worldIndex_ = 0;
   // The other live objects of the same name, in creation order (kept by World for find).
   Object* prevNamed_ = nullptr;

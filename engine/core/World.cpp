@@ -253,6 +253,7 @@ void World::destroyNow(Component* c) {
   auto& list = o->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
   if (it != list.end()) {
+    if (c->hearsVisibility()) --o->visibilityListeners_;
     std::unique_ptr<Component> dying = std::move(*it);
     list.erase(it);
   }

@@ -187,14 +187,7 @@ void Input::feedMouse(float x, float y, bool leftDown) {
 
 void Input::feedMouseWheel(float notches) { get().queueWheel(notches); }
 
-void Input::feedTouch(long long fingerKey, float x, float y, bool down) {
-  Event e;
-  e.kind = Event::TouchEv;
-  e.finger = fingerKey < 0 ? fingerKey - 1 : fingerKey;  // never the mouse finger's key
-  e.pos = {x, y};
-  e.down = down;
-  get().queue_.push_back(e);
-}
+void Input::feedTouch(long long fingerKey, float x, float y, bool down) { get().pushTouch(fingerKey, {x, y}, false, down); }
 
 void Input::feedAcceleration(const Vec3& a) {
   Event e;
@@ -218,11 +211,11 @@ void Input::queueKey(Key key, bool down) {
   queue_.push_back(e);
 }
 
-void Input::queueMouse(Vec2 screenPos, bool moveOnly, int button, bool down) {
+void Input::pushMouse(Vec2 pos, bool screen, bool moveOnly, int button, bool down) {
   Event m;
   m.kind = Event::MouseMove;
-  m.pos = screenPos;
-  m.screen = true;
+  m.pos = pos;
+  m.screen = screen;
   queue_.push_back(m);
   if (moveOnly || !validButton(button)) return;
   Event b;
@@ -230,8 +223,22 @@ void Input::queueMouse(Vec2 screenPos, bool moveOnly, int button, bool down) {
   b.code = button;
   b.down = down;
   b.screen = true;
-  b.pos = screenPos;
+  b.pos = {-1, -1};  // at the position just moved to
   queue_.push_back(b);
+}
+
+void Input::pushTouch(long long fingerKey, Vec2 pos, bool screen, bool down) {
+  Event e;
+  e.kind = Event::TouchEv;
+  e.finger = fingerKey < 0 ? fingerKey - 1 : fingerKey;  // never the mouse finger's key
+  e.pos = pos;
+  e.screen = screen;
+  e.down = down;
+  queue_.push_back(e);
+}
+
+void Input::queueMouse(Vec2 screenPos, bool moveOnly, int button, bool down) {
+  pushMouse(screenPos, true, moveOnly, button, down);
 }
 
 void Input::queueWheel(float notches) {
@@ -241,14 +248,14 @@ void Input::queueWheel(float notches) {
   queue_.push_back(e);
 }
 
-void Input::queueTouch(long long fingerKey, Vec2 screenPos, bool down) {
-  Event e;
-  e.kind = Event::TouchEv;
-  e.finger = fingerKey < 0 ? fingerKey - 1 : fingerKey;
-  e.pos = screenPos;
-  e.screen = true;
-  e.down = down;
-  queue_.push_back(e);
+void Input::queueTouch(long long fingerKey, Vec2 screenPos, bool down) { pushTouch(fingerKey, screenPos, true, down); }
+
+void Input::queueWindowMouse(Vec2 windowPos, bool moveOnly, int button, bool down) {
+  pushMouse(windowPos, false, moveOnly, button, down);
+}
+
+void Input::queueWindowTouch(long long fingerKey, Vec2 windowPos, bool down) {
+  pushTouch(fingerKey, windowPos, false, down);
 }
 
 void Input::queueText(std::string_view utf8) {

@@ -5,8 +5,9 @@
 // (the window backend and scripts); the service; frame rules.
 //
 // Coordinates are screen pixels with the origin at the top-left corner and y growing downwards,
-// the same space as the immediate-mode GUI and the retained UI. The window feeds window pixels;
-// they are scaled to the rendering resolution when the game renders below the window size.
+// the same space as the immediate-mode GUI and the retained UI. The window and input scripts
+// feed window pixels; they are scaled to the rendering resolution when the game renders below
+// the window size.
 //
 // Frame rules:
 //   - Input::onInput runs first in every frame step: it asks the window to pump its events
@@ -137,7 +138,7 @@ class Input final : public Service {
   // Called at the start of every onInput, before the queue is applied (the window pumps here).
   static void setEventPump(std::function<void()> pump);
 
-  // The same in screen pixels (scripts and tests); instance calls on this app's input.
+  // The same in screen pixels (tests); instance calls on this app's input.
   void queueKey(Key key, bool down);
   void queueMouse(Vec2 screenPos, bool moveOnly, int button = 0, bool down = false);
   void queueWheel(float notches);
@@ -146,6 +147,10 @@ class Input final : public Service {
   // The application-pause notification (true: paused) of a phone going to the background and
   // back, told to every component and service at once.
   void applicationPause(bool paused);
+  // The same in window pixels, scaled to the rendering resolution as the window's own events
+  // are (input scripts: they play what the player's hand does, whatever the game renders at).
+  void queueWindowMouse(Vec2 windowPos, bool moveOnly, int button = 0, bool down = false);
+  void queueWindowTouch(long long fingerKey, Vec2 windowPos, bool down);
 
   // Plays a script: its frame 0 is the next frame step's input.
   void play(const InputScript& script);
@@ -183,6 +188,8 @@ class Input final : public Service {
     bool ended = false;
     bool pendingUp = false;  // went up in the batch it went down: ends next frame
   };
+  void pushMouse(Vec2 pos, bool screen, bool moveOnly, int button, bool down);
+  void pushTouch(long long fingerKey, Vec2 pos, bool screen, bool down);
   void beginFrame();
   void apply(const Event& e);
   void fingerDown(long long key, Vec2 pos);

@@ -107,12 +107,12 @@ void InputScript::feed(int frame, Input& input) const {
     switch (a.kind) {
       case Kind::KeyDown: input.queueKey(a.key, true); break;
       case Kind::KeyUp: input.queueKey(a.key, false); break;
-      case Kind::Move: input.queueMouse(p, true); break;
-      case Kind::Down: input.queueMouse(p, false, 0, true); break;
-      case Kind::Up: input.queueMouse(p, false, 0, false); break;
+      case Kind::Move: input.queueWindowMouse(p, true); break;
+      case Kind::Down: input.queueWindowMouse(p, false, 0, true); break;
+      case Kind::Up: input.queueWindowMouse(p, false, 0, false); break;
       case Kind::TouchDown:
-      case Kind::TouchMove: input.queueTouch(a.finger, p, true); break;
-      case Kind::TouchUp: input.queueTouch(a.finger, p, false); break;
+      case Kind::TouchMove: input.queueWindowTouch(a.finger, p, true); break;
+      case Kind::TouchUp: input.queueWindowTouch(a.finger, p, false); break;
       case Kind::Wheel: input.queueWheel(a.value.x); break;
       case Kind::Accel: Input::setAcceleration(a.value); break;
       case Kind::Text: input.queueText(a.text); break;

@@ -1,10 +1,12 @@
 #pragma once
 // A list of input actions by frame, for tests and headless runs: press key K at frame F, tap at
 // x, y, swipe from one point to another over N frames, pinch, tilt the device. Frames count
-// from 0, the first frame step after Input::play(); positions are screen pixels (top-left
-// origin). Taps, holds and swipes go through the mouse, which stands in for the finger (so the
-// GUI, the UI, the touches and the gestures all see them); pinches use two fingers of their
-// own.
+// from 0, the first frame step after Input::play(); positions are window pixels (top-left
+// origin), where the player's hand would be: when the game renders below the window size
+// (Screen::setResolution) they are scaled like the window's own events, so a script taps the
+// same button at any rendering resolution. Taps, holds and swipes go through the mouse, which
+// stands in for the finger (so the GUI, the UI, the touches and the gestures all see them);
+// pinches use two fingers of their own.
 //
 //   InputScript s;
 //   s.pressKey(0, Key::Escape).tap(5, {640, 360}).swipe(10, {600, 400}, {300, 400}, 6);

@@ -102,6 +102,7 @@ class Collider : public Component {
   geom::Shape shape_;
   Mat4 pose_{0};
   std::size_t chain_ = 0;
+  std::uint32_t moves_ = 0;  // the object's move count at the last sync
   bool shapeDirty_ = true;
   Rigidbody* body_ = nullptr;
   CharacterController* controller_ = nullptr;

@@ -88,6 +88,7 @@ void PhysicsWorld::addCollider(Collider* c) {
   Vec3 s;
   std::size_t chain;
   Collider::poseOf(c->obj(), m, r, s, chain);
+  keepMoves(c);
   c->chain_ = chain;
   c->pose_ = m;
   c->shape_ = c->buildShape(m, r, s);
@@ -225,12 +226,23 @@ void PhysicsWorld::attachTo(Collider* c, Rigidbody* body) {
 
 // ============================================================================ sync
 
+// The object's world values are brought up to date, so that any later move of it or above it
+// counts (a move only counts on up-to-date values), and the count is kept.
+void PhysicsWorld::keepMoves(Collider* c) {
+  (void)c->obj().localToWorld();
+  c->moves_ = c->obj().moves();
+}
+
 bool PhysicsWorld::syncCollider(Collider* c) {
+  // Nothing has moved on the way up since the last sync and the shape is the same: the pose
+  // stands, so the static parts of a large scene cost nothing here.
+  if (!c->shapeDirty_ && c->moves_ == c->obj().moves()) return false;
   Mat4 m;
   Quat r;
   Vec3 s;
   std::size_t chain;
   Collider::poseOf(c->obj(), m, r, s, chain);
+  keepMoves(c);
   if (chain != c->chain_) {
     c->chain_ = chain;  // moved to another parent: it may belong to another body now
     resolveActor(c);

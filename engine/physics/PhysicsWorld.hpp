@@ -165,6 +165,7 @@ class PhysicsWorld : public Service {
 
   // sync
   bool syncCollider(Collider* c);
+  void keepMoves(Collider* c);
   void syncAll();
   void syncIfAuto() {
     if (autoSync_) syncTransforms();

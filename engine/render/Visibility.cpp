@@ -10,14 +10,6 @@
 
 namespace engine {
 
-namespace {
-bool hearsVisibility(const Object& o) {
-  for (const auto& c : o.components())
-    if (c->hearsVisibility()) return true;
-  return false;
-}
-}  // namespace
-
 void Visibility::dropped(MeshRenderer* renderer) { dropped_.emplace_back(renderer); }
 
 void Visibility::onRender() {
@@ -36,7 +28,7 @@ void Visibility::onRender() {
   for (MeshRenderer* mr : registry.renderers) {
     bool seen = false;
     const Object& o = mr->obj();
-    const MeshFilter* f = hearsVisibility(o) ? mr->meshFilter() : nullptr;
+    const MeshFilter* f = o.hearsVisibility() ? mr->meshFilter() : nullptr;
     const Mesh* mesh = f ? f->sharedMesh().get() : nullptr;
     if (mesh && mesh->vertexCount() > 0 && mesh->triangleCount() > 0) {
       const Bounds b = mr->bounds();

@@ -111,6 +111,10 @@ std::shared_ptr<const engine::AnimationClip> coinSpin() {
   return clip;
 }
 
+// The turning look of a pickup: the pickup's own object, with its trigger, stays still, so
+// the physics has nothing to follow while a coin spins.
+AutoRotate* spinner(Object* pickup) { return Object::create("Spin", pickup)->addComponent<AutoRotate>(); }
+
 Template coinRow() {
   return {"CoinRow", [](Object& o) {
             auto* row = o.addComponent<CoinSetRotationDelay>();
@@ -136,10 +140,10 @@ Template coinRow() {
 Template special(const char* name, enumItemType type, Color colour, P shape) {
   return {name, [=](Object& o) {
             Object* p = pickup(&o, "Pickup", type, Vec3(0, 1.1f, 0), 0.7f);
-            p->addComponent<AutoRotate>();
-            part(p, "Look", shape, Vec3(0, 0, 0), Vec3(0.8f, 0.8f, 0.8f), colour);
+            Object* spin = spinner(p)->object();
+            part(spin, "Look", shape, Vec3(0, 0, 0), Vec3(0.8f, 0.8f, 0.8f), colour);
             if (type == enumItemType::Gift)
-              part(p, "Ribbon", P::Cube, Vec3(0, 0, 0), Vec3(0.85f, 0.85f, 0.2f), {1, 0.9f, 0.3f});
+              part(spin, "Ribbon", P::Cube, Vec3(0, 0, 0), Vec3(0.85f, 0.85f, 0.2f), {1, 0.9f, 0.3f});
           }};
 }
 

@@ -354,6 +354,36 @@ TEST(CommandLine, TheMainRoadScriptReachesTheNextLevelWithThePrizesPaid) {
   EXPECT_EQ(outputs[0], outputs[1]);
 }
 
+// The committed endless script goes from the launch scene through the birth-year gate and the
+// menu into an endless run that it steers to the end: the same output on every fresh data
+// folder; on a folder that has answered the gate the run is the same and only the wallet, which
+// keeps the coins of the earlier run, differs.
+TEST(CommandLine, TheEndlessRunScriptGoesThroughTheMenuAndPrintsTheSameRunEachTime) {
+  const std::vector<std::string> args = {"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--input",
+                                         WD_RUNS "/endless.txt", "--frames", "5400"};
+  auto run = [&](const fs::path& data) {
+    std::vector<std::string> a = args;
+    a.insert(a.end(), {"--data-dir", data.string()});
+    return runGame(a);
+  };
+  engine::testing::TempDir first("wd-game-data"), second("wd-game-data");
+  const GameRun a = run(first.path());
+  ASSERT_EQ(a.exitCode, 0) << a.err;
+  EXPECT_NE(a.out.find("scene PrePostAd\nscene MainMenue\nscene Game\n"), std::string::npos) << a.out;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(a.out, m,
+                                std::regex("state scene=Game meters=([0-9]+) coins=([0-9]+) wallet=([0-9]+) lives=[0-9]+ "
+                                           "lane=[A-Za-z0-9]+ over=0\n")))
+      << a.out;
+  EXPECT_GT(std::stoi(m[1]), 600) << "steered through a minute and more of running";
+  EXPECT_GT(std::stoi(m[2]), 0);
+  EXPECT_EQ(m[3], m[2]) << "a fresh wallet holds the run's coins";
+  EXPECT_EQ(run(second.path()).out, a.out);
+  const GameRun again = run(second.path());
+  const std::string wallet = "wallet=" + std::to_string(2 * std::stoi(m[2]));
+  EXPECT_EQ(again.out, std::regex_replace(a.out, std::regex("wallet=[0-9]+"), wallet));
+}
+
 TEST(CommandLine, ABadInputScriptNamesItsLine) {
   engine::testing::TempDir data("wd-game-data");
   const fs::path script = data / "run.txt";

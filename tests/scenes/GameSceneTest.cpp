@@ -12,8 +12,11 @@
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputScript.hpp"
+#include "engine/platform/DateTime.hpp"
 #include "engine/platform/Prefs.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/testing/HeadlessApp.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiServices.hpp"
 #include "menus/GiftBackClick.hpp"
 #include "menus/UIGameOverWin.hpp"
@@ -177,6 +180,105 @@ TEST(GameScene, TheStreetHasDrivingTrafficTrashCansAndMusic) {
   ASSERT_NE(music, nullptr);
   EXPECT_TRUE(music->isPlaying());
   EXPECT_EQ(music->clip()->name(), "street tune");
+}
+
+// ---- the road from the launch scene, pressed with taps where the player sees each button ----
+
+// Taps the middle of the active element `path` (through the input, so the UI's hit testing
+// decides what is pressed) and steps a few frames.
+void tapOn(Game& g, const std::string& path) {
+  Object* o = engine::find(path);
+  ASSERT_NE(o, nullptr) << path;
+  const engine::Rect r = o->getComponent<engine::RectTransform>()->screenRect();
+  engine::Input::get().play(engine::InputScript().tap(0, {r.x + r.width / 2, r.y + r.height / 2}));
+  g.h.steps(4);
+}
+
+// Through the birth-year gate with a grown-up's year in sight, and the consent screen.
+void answerTheGate(Game& g) {
+  const std::string list = "Quorzel Age Verification/Age Panel/Year List";
+  ASSERT_TRUE(g.h.stepUntil([&] { return engine::find(list + "/content") != nullptr; }, 600)) << "the gate shows";
+  g.h.steps(2);
+  const engine::Rect view = engine::find(list)->getComponent<engine::RectTransform>()->screenRect();
+  std::string pick;
+  for (int year = engine::DateTime::now().year() - 18; year > 1900 && pick.empty(); --year) {
+    Object* row = engine::find(list + "/content/YEAR " + std::to_string(year));
+    if (!row) continue;
+    const engine::Rect r = row->getComponent<engine::RectTransform>()->screenRect();
+    if (r.y >= view.y && r.y + r.height <= view.y + view.height) pick = list + "/content/YEAR " + std::to_string(year);
+  }
+  ASSERT_FALSE(pick.empty()) << "a grown-up's year in sight";
+  tapOn(g, pick);
+  tapOn(g, "Quorzel Age Verification/Age Panel/Confirm");
+  ASSERT_TRUE(g.h.stepUntil([] { return engine::find("Consent Canvas/Consent Card/Accept") != nullptr; }, 300));
+  tapOn(g, "Consent Canvas/Consent Card/Accept/Box");
+  tapOn(g, "Consent Canvas/Consent Card/OK");
+}
+
+// In the menu: a mode button, then the default city.
+void pickModeAndCity(Game& g, const char* mode) {
+  ASSERT_TRUE(g.h.stepUntil([&] { return g.scene() == "MainMenue"; }, 1500)) << g.scene();
+  g.h.steps(10);
+  tapOn(g, mode);
+  ASSERT_NE(engine::find("SelectCity"), nullptr) << "the city panel opens";
+  tapOn(g, "NormalRun");
+  ASSERT_TRUE(g.h.stepUntil([&] { return g.scene() == "Game" && g.runner(); }, 300)) << g.scene();
+}
+
+TEST(GameScene, FromTheLaunchSceneTapsLeadToARunAndAGameOverToAnotherRun) {
+  Game g(false, 7, "PrePostAd");
+  ASSERT_NO_FATAL_FAILURE(answerTheGate(g));
+  ASSERT_NO_FATAL_FAILURE(pickModeAndCity(g, "InfinityMode"));
+  EXPECT_EQ(engine::prefs().getInt("IsInfinity"), 1);
+  EXPECT_EQ(engine::prefs().getInt("IsFirstPersonView"), 0);
+  EXPECT_EQ(engine::prefs().getInt("CityID"), 0);
+  EXPECT_FALSE(engine::find("Camera FPS")->getComponent<engine::Camera>()->enabled()) << "seen from behind";
+  g.h.stepFor(10);
+  EXPECT_GT(MyCharacter::MetersRun, 20) << "the cat runs";
+
+  // Straight on until an obstacle stops it, and no revive: the gift or the wheel, then the
+  // game-over screen.
+  MyCharacter* first = g.runner();
+  ASSERT_TRUE(g.h.stepUntil([&] { return first->isGameOver; }, 6000)) << MyCharacter::MetersRun;
+  Object* over = first->WheelRoot->getComponent<WheelGIfts>()->GameOverRoot.get();
+  ASSERT_NE(over, nullptr);
+  ASSERT_TRUE(g.h.stepUntil([&] { return first->ReviewUIRoot->activeSelf(); }, 300)) << "the revive screen";
+  ASSERT_TRUE(g.h.stepUntil(
+      [&] {
+        if (first->GiftRoot->activeSelf()) tapOn(g, "Screens/GiftRoot/Card/Open");
+        return over->activeSelf();
+      },
+      1500));
+  EXPECT_TRUE(first->isGameOver);
+  tapOn(g, "Screens/GameOver/Card/Restart");
+  ASSERT_TRUE(g.h.stepUntil([&] { return g.runner() && g.runner() != first; }, 600)) << "Game loads again";
+  EXPECT_EQ(g.scene(), "Game");
+  g.h.stepFor(8);
+  EXPECT_FALSE(g.runner()->isGameOver);
+  EXPECT_GT(MyCharacter::MetersRun, 10);
+}
+
+TEST(GameScene, TheCatsEyesModeRunsSeenThroughTheFirstPersonCamera) {
+  Game g(false, 7, "MainMenue");
+  ASSERT_NO_FATAL_FAILURE(pickModeAndCity(g, "InfinityFPSMode"));
+  EXPECT_EQ(engine::prefs().getInt("IsFirstPersonView"), 1);
+  EXPECT_EQ(engine::prefs().getInt("IsInfinity"), 1);
+  EXPECT_EQ(engine::prefs().getInt("runplayed"), 1);
+  g.h.stepFor(10);
+  Object* fps = engine::find("Camera FPS");
+  ASSERT_NE(fps, nullptr);
+  auto* eyes = fps->getComponent<engine::Camera>();
+  const auto* behind = engine::find("Main Camera")->getComponent<engine::Camera>();
+  ASSERT_TRUE(eyes->enabled());
+  EXPECT_GT(eyes->depth, behind->depth) << "drawn over the camera behind";
+  // At the cat's head, a little ahead of it, looking down the street.
+  const engine::Vec3 cat = g.runner()->obj().position();
+  EXPECT_GT(fps->position().z, cat.z);
+  EXPECT_LT(fps->position().z, cat.z + 2);
+  EXPECT_NEAR(fps->position().x, cat.x, 0.5f);
+  EXPECT_GT(fps->position().y, cat.y);
+  EXPECT_GT(fps->forward().z, 0.9f);
+  EXPECT_GT(MyCharacter::MetersRun, 20) << "the cat runs";
 }
 
 }  // namespace

@@ -134,6 +134,18 @@ TEST_F(PrePostAdScene, ASlowDeviceOpensTheMainMenuAtHalfResolution) {
   EXPECT_TRUE(o->getComponent<OptimizeScreen>()->optimizeAppSlow);
 }
 
+// The lowered resolution keeps the menu where the player sees it: taps of a script at the
+// window's places of the mode and city buttons start the run.
+TEST_F(PrePostAdScene, OnASlowDeviceScriptedTapsStillPressTheMenuButtons) {
+  startGame({{"server", ""}, {"network.reachable", "0"}}, 0.055);
+  ASSERT_TRUE(stepUntilScene("MainMenue"));
+  app->steps(30);
+  ASSERT_EQ(engine::Screen::width(), 640);
+  engine::Input::get().play(engine::InputScript().tap(0, {640, 555}).tap(20, {640, 350}));
+  ASSERT_TRUE(stepUntilScene("Game"));
+  EXPECT_EQ(engine::prefs().getInt("IsInfinity"), 1) << "the endless button";
+}
+
 TEST_F(PrePostAdScene, WithoutAServerTheLaunchGoesOnToTheMainMenu) {
   startGame({{"server", ""}, {"network.reachable", "0"}});
   ASSERT_TRUE(stepUntilScene("MainMenue"));

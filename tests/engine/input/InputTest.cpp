@@ -184,6 +184,25 @@ TEST(Touches, WindowPixelsScaleToTheRenderingResolution) {
   EXPECT_EQ(Input::touch(0).position, Vec2(640, 360));
 }
 
+// A script plays the player's hand at the window: below the window size its taps, swipes and
+// pinches are scaled like the window's own events; the screen-pixel calls are not.
+TEST(Script, PositionsAreWindowPixelsAtAnyRenderingResolution) {
+  HeadlessApp h;
+  Screen::setResolution(640, 360);  // the window stays 1280 x 720
+  Input::get().play(InputScript().tap(0, {100, 300}).pinch(3, {640, 360}, 200, 400, 1));
+  h.step();
+  EXPECT_EQ(Input::mousePosition(), Vec2(50, 150));
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::touch(0).position, Vec2(50, 150));
+  h.steps(3);
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::touch(0).position, Vec2(270, 180));
+  EXPECT_EQ(Input::touch(1).position, Vec2(370, 180));
+  Input::get().queueMouse({100, 300}, true);
+  h.step();
+  EXPECT_EQ(Input::mousePosition(), Vec2(100, 300));
+}
+
 TEST(Accelerometer, ZeroOnTheDesktopAndScriptable) {
   HeadlessApp h;
   h.step();

@@ -223,6 +223,29 @@ TEST_F(PhysicsQueryTest, MovedTransformsCountFromTheNextSync) {
   EXPECT_NEAR(hit.distance, 5.5f, 1e-4f);
 }
 
+// Colliders that did not move cost nothing at a sync; a move anywhere above one still counts,
+// also when the game read its place in between (which brings the world values up to date).
+TEST_F(PhysicsQueryTest, AMoveAboveAColliderCountsAlsoAfterItsPlaceWasRead) {
+  Object* street = Object::create("Street");
+  Object* block = Object::create("Block", street);
+  Object* crate = find("Crate");
+  crate->setParent(block);
+  step();
+  RaycastHit hit;
+  struct Case {
+    Object* moved;
+    float z, distance;
+  } cases[] = {{block, -1, 3.5f}, {street, 1, 4.5f}, {street, -2, 2.5f}};
+  for (const Case& c : cases) {
+    (void)crate->position();
+    c.moved->setPosition(c.moved->position() + Vec3(0, 0, c.z));
+    (void)crate->position();
+    step();
+    ASSERT_TRUE(world().raycast(Vec3(0), Vec3(0, 0, 1), &hit, kInfinity, kDefaultRaycastLayers, Q::Ignore));
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.moved->name();
+  }
+}
+
 TEST_F(PhysicsQueryTest, ShapeChangesCountAtOnce) {
   find("Crate")->getComponent<BoxCollider>()->setSize(Vec3(1, 1, 3));
   RaycastHit hit;

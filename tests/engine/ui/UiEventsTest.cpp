@@ -3,6 +3,7 @@
 #include "UiTestSupport.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/DrawList2D.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventTrigger.hpp"
@@ -174,6 +175,31 @@ TEST(UiButton, ReleaseMustBeOverTheSameButton) {
   EXPECT_FALSE(b->isPressed());
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(UiSystem::get().findDrawn(&b->obj())->color, Color::white());
+}
+
+// A game that renders below the window size (a slow device's lowered resolution) keeps its
+// canvases laid out at the reference size: a scripted tap where the player sees the button
+// presses it at every rendering resolution.
+TEST(UiButton, ScriptedTapsPressTheButtonAtAnyRenderingResolution) {
+  struct Case {
+    int width, height;
+  } cases[] = {{1280, 720}, {853, 480}, {640, 360}, {512, 288}};
+  for (const Case& c : cases) {
+    Fixture f;
+    auto* canvas = f.canvas->getComponent<Canvas>();
+    canvas->scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {1280, 720};
+    canvas->matchWidthOrHeight = 1;
+    Button* b = button(f.canvas, "Endless", {490, 510, 300, 90});
+    int clicks = 0;
+    b->onClick.addListener([&] { ++clicks; });
+    engine::Screen::setResolution(c.width, c.height);  // the window stays 1280 x 720
+    f.app.step();
+    f.app.tap({640, 555});
+    EXPECT_EQ(clicks, 1) << c.width << "x" << c.height;
+    f.app.tap({640, 300});  // above it
+    EXPECT_EQ(clicks, 1) << c.width << "x" << c.height;
+  }
 }
 
 TEST(UiCanvasGroup, AlphaMultipliesDownAndIgnoreParents) {

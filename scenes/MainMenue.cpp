@@ -19,6 +19,7 @@
 #include "runner/ChooseCity.hpp"
 #include "scenes/BuildList.hpp"
 #include "scenes/QuitMenu.hpp"
+#include "scenes/RatePrompt.hpp"
 #include "scenes/PrivacyScreens.hpp"
 #include "scenes/game/GameParts.hpp"
 
@@ -102,6 +103,8 @@ void buildMainMenue() {
   buildMenu();
   buildPrivacyMenu();
   buildQuitMenu();
+  buildRatePrompt();
+  buildStarPopup(true);
 }
 
 }  // namespace scenes

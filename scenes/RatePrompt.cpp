@@ -368,6 +368,8 @@ RateItNow* buildStarPopup(bool withStartButton) {
   Object* canvas = cardCanvas("Star Popup", 42, {640, 600}, &cardObject);
   canvas->setActive(false);
   popup->myPanel = canvas;
+  // On the way out the launch picture fills the screen: the popup stands in front of it.
+  canvas->getComponent<engine::Canvas>()->inFrontOfGui = !withStartButton;
   auto* stars = canvas->addComponent<QZStars>();
 
   popup->textTop = title(cardObject, "Title", 30, std::string(en.textTop), 34);

@@ -60,8 +60,10 @@ void paintCat(Painter& p, float s, Fur f) {
   p.disc(48 * s, 63 * s, 3 * s, white);
   p.disc(84 * s, 63 * s, 3 * s, white);
   p.triangle(58 * s, 80 * s, 70 * s, 80 * s, 64 * s, 87 * s, {0.9f, 0.4f, 0.5f, 1});
-  p.line(64 * s, 87 * s, 58 * s, 94 * s, 2 * s, dark);
-  p.line(64 * s, 87 * s, 70 * s, 94 * s, 2 * s, dark);
+  for (float side : {-1.0f, 1.0f}) {  // a smiling "w"
+    p.line(64 * s, 87 * s, (64 + side * 4) * s, 92 * s, 2 * s, dark);
+    p.line((64 + side * 4) * s, 92 * s, (64 + side * 9) * s, 89 * s, 2 * s, dark);
+  }
   p.disc(36 * s, 84 * s, 7 * s, {1, 0.55f, 0.55f, 0.55f});
   p.disc(92 * s, 84 * s, 7 * s, {1, 0.55f, 0.55f, 0.55f});
   for (float dy : {-4.0f, 4.0f}) {
@@ -70,9 +72,9 @@ void paintCat(Painter& p, float s, Fur f) {
   }
 }
 
-// A five-pointed star filling a square of `size` pixels.
-void paintStar(Painter& p, float size, Rgba colour) {
-  const float c = size / 2, outer = size * 0.48f, inner = size * 0.2f;
+// A five-pointed star filling a square of `size` pixels whose top-left corner is at (corner, corner).
+void paintStar(Painter& p, float size, Rgba colour, float corner = 0) {
+  const float c = corner + size / 2, outer = size * 0.48f, inner = size * 0.2f;
   auto at = [&](int k, float r) {
     const float a = -1.5707963f + float(k) * 3.14159265f / 5;
     return Vec2(c + std::cos(a) * r, c + 0.04f * size + std::sin(a) * r);
@@ -85,7 +87,7 @@ void paintStar(Painter& p, float size, Rgba colour) {
 }
 
 struct Pictures {
-  std::shared_ptr<engine::Texture> dim, card, pill, round, field, bubble, star, heart;
+  std::shared_ptr<engine::Texture> dim, card, pill, round, field, bubble, star, goldStar, heart;
   std::vector<std::shared_ptr<engine::Texture>> cats;  // orange, grey, black and white
 };
 
@@ -118,6 +120,11 @@ Pictures& pictures() {
     Painter star(64, 64, kClear);
     paintStar(star, 64, {1, 1, 1, 1});
     out.star = star.texture("rating star");
+    // The popup's stars are golden of their own: the star row lights them with white.
+    Painter gold(64, 64, kClear);
+    paintStar(gold, 64, {0.72f, 0.45f, 0.05f, 1});
+    paintStar(gold, 52, {1, 0.8f, 0.15f, 1}, 6);
+    out.goldStar = gold.texture("rating gold star");
     Painter heart(64, 64, kClear);
     heart.disc(22, 24, 15, {1, 1, 1, 1});
     heart.disc(42, 24, 15, {1, 1, 1, 1});
@@ -393,18 +400,18 @@ RateItNow* buildStarPopup(bool withStartButton) {
   for (int i = 0; i < 5; ++i) {
     Object* s = element(cardObject, "Star", kTop, {(float(i) - 2) * 96, 325}, {86, 86});
     auto* b = s->addComponent<engine::Button>();
-    b->setTargetGraphic(image(s, pics.star.get(), QZStars::kUnlit));
+    b->setTargetGraphic(image(s, pics.goldStar.get(), QZStars::kUnlit));
     b->onClick.bind(stars, &QZStars::click, i);
     b->onClick.bind(shown, &StarAnswers::show, i);
     stars->starImages[size_t(i)] = s;
   }
 
   engine::Text* label = nullptr;
-  engine::Button* okButton = pill(cardObject, "OK", {0, 505}, {300, 80}, std::string(en.ok), kOrange, &label);
+  engine::Button* okButton = pill(cardObject, "OK", {0, 490}, {300, 80}, std::string(en.ok), kOrange, &label);
   okButton->onClick.bind(popup, &RateItNow::deactivateRating, std::string("ok"));
   okButton->obj().setActive(false);
   popup->ok = label;
-  engine::Button* rateButton = pill(cardObject, "Rate", {0, 505}, {300, 80}, std::string(en.rateIt), kOrange, &label);
+  engine::Button* rateButton = pill(cardObject, "Rate", {0, 490}, {300, 80}, std::string(en.rateIt), kOrange, &label);
   rateButton->onClick.bind(popup, &RateItNow::deactivateRating, std::string("rate"));
   rateButton->obj().setActive(false);
   popup->rateIt = label;

@@ -17,21 +17,16 @@
 #include "launch/QZWebRequest.hpp"
 #include "launch/QueryForm.hpp"
 #include "launch/ServerConfig.hpp"
+#include "menus/ScreenTools.hpp"
 #include "promotion/RatingPrefs.hpp"
 #include "promotion/RatingTexts.hpp"
 #include "promotion/quitMenu.hpp"
 
 namespace {
 
-void turn(const engine::Handle<engine::Object>& o, bool on) {
-  if (engine::Object* obj = o.get()) obj->setActive(on);
-}
 bool isShown(const engine::Handle<engine::Object>& o) {
   const engine::Object* obj = o.get();
   return obj && obj->activeSelf();
-}
-void write(const engine::Handle<engine::Text>& t, std::string_view text) {
-  if (engine::Text* label = t.get()) label->text = std::string(text);
 }
 std::string textOf(const engine::Handle<engine::Text>& t) {
   const engine::Text* label = t.get();
@@ -61,32 +56,28 @@ void RateItAutomatic::applyTexts() {
   const rating::PromptTexts* set = rating::promptTexts(mylanguage);
   if (languageISO == "hin") set = &rating::hindiPromptTexts();
   if (set) {
-    write(textPictureTop, set->textPictureTop);
-    write(rateIt, set->rateIt);
-    write(textFinalPictureTitle, set->textFinalPictureTitle);
-    write(yesButton, set->yesButton);
-    write(noButton, set->noButton);
-    write(textNoFeedback, set->textNoFeedback);
-    write(cancelButton, set->cancelButton);
-    write(rateItBubble, set->rateItBubble);
-    write(alreadyDoneText, set->alreadyDoneText);
+    rating::writeTexts({{textPictureTop, set->textPictureTop}, {rateIt, set->rateIt},
+                        {textFinalPictureTitle, set->textFinalPictureTitle}, {yesButton, set->yesButton},
+                        {noButton, set->noButton}, {textNoFeedback, set->textNoFeedback},
+                        {cancelButton, set->cancelButton}, {rateItBubble, set->rateItBubble},
+                        {alreadyDoneText, set->alreadyDoneText}});
     if (rateItAskAgainTitle)
-      write(rateItAskAgainTitle,
+      rating::writeText(rateItAskAgainTitle,
             set->rateItAskAgainTitle.empty() ? set->textFinalPictureTitle : set->rateItAskAgainTitle);
   }
   const std::string rate = textOf(rateIt);
-  write(textNoTitle, rate);
-  write(textNoRateIt, rate);
-  if (rateItAskAgain) write(rateItAskAgain, rate);
+  rating::writeText(textNoTitle, rate);
+  rating::writeText(textNoRateIt, rate);
+  if (rateItAskAgain) rating::writeText(rateItAskAgain, rate);
 
   const bool arabic = mylanguage == engine::SystemLanguage::Arabic;
   const bool persian = languageISO == "per" || languageISO == "fas";
   if (!arabic && !persian) return;
   for (const RightToLeft& row : rightToLeft) {
     if (!row.text) continue;  // a row the scene does not carry
-    write(row.text, "");
-    if (arabic) turn(row.arabic, true);
-    if (persian) turn(row.persian, true);
+    rating::writeText(row.text, "");
+    if (arabic) screens::show(row.arabic, true);
+    if (persian) screens::show(row.persian, true);
   }
 }
 
@@ -100,18 +91,18 @@ void RateItAutomatic::startSteps() {
   applyTexts();
   if (test) return;
   if (rating::premiumEdition()) {
-    turn(myPanel, false);
+    screens::show(myPanel, false);
     return;
   }
   const engine::DateTime startTime = rating::ensureStartTime(waitMinutes);
   if (rating::getInt(rating::kStars) > 0 || rating::getInt(rating::kNoMoreSession) == 1) {
-    turn(myPanel, false);
+    screens::show(myPanel, false);
     return;
   }
   const engine::DateTime now = engine::DateTime::now();
   if (talkingAnimatorIdleCheck) startRoutine(checkAnimationIdle());
   if (instantStartActive && now > startTime) startRoutine(instantStart());
-  if (now < startTime || engine::Time::time() < waitAfterStartSeconds) turn(myPanel, false);
+  if (now < startTime || engine::Time::time() < waitAfterStartSeconds) screens::show(myPanel, false);
 }
 
 void RateItAutomatic::activateRating() {
@@ -120,7 +111,7 @@ void RateItAutomatic::activateRating() {
     engine::prefs().setString(rating::kStartTime, "0");
   }
   if (refusedForGood()) {
-    turn(myPanel, false);
+    screens::show(myPanel, false);
     showedRateFrames = true;
     return;
   }
@@ -131,7 +122,7 @@ void RateItAutomatic::activateRating() {
 
 bool RateItAutomatic::quitRating() {
   if (refusedForGood()) {
-    turn(myPanel, false);
+    screens::show(myPanel, false);
     showedRateFrames = true;
     return false;
   }
@@ -142,12 +133,12 @@ bool RateItAutomatic::quitRating() {
 
 void RateItAutomatic::rememberAndHide(ObjectRef& slot, std::string_view name) {
   slot = engine::find(name);
-  turn(slot, false);
+  screens::show(slot, false);
 }
 
 void RateItAutomatic::show(std::string_view logValue) {
   showedRateFrames = true;
-  turn(myPanel, true);
+  screens::show(myPanel, true);
   if (rating::getInt(rating::kPosRater) == 1) {
     engine::Image* picture = rateCharacterImageUI.get();
     if (picture && !rateCharacterImage.empty()) {
@@ -155,16 +146,16 @@ void RateItAutomatic::show(std::string_view logValue) {
       const int count = int(rateCharacterImage.size());
       picture->sprite = rateCharacterImage[size_t(engine::app().service<engine::RandomService>().random().range(0, count))];
     }
-    turn(askAgainPanel, true);
-    if (rating::getInt(rating::kStarsAlreadyDone) > 0) turn(alreadyDone, true);
+    screens::show(askAgainPanel, true);
+    if (rating::getInt(rating::kStarsAlreadyDone) > 0) screens::show(alreadyDone, true);
   } else {
-    turn(startPicturePanel, true);
+    screens::show(startPicturePanel, true);
   }
   rememberAndHide(shopspot, kShopSpot);
   rememberAndHide(appspot, kAppSpot);
   rememberAndHide(socialNetwork, kSocialNetworks);
   deactivateBanners();
-  if (!engine::EventSystem::current()) turn(myEventSystem, true);
+  if (!engine::EventSystem::current()) screens::show(myEventSystem, true);
   logEvent(logValue);
   engine::logLine(engine::LogLevel::Info, "logtype: " + std::string(logValue));
 }
@@ -184,19 +175,19 @@ void RateItAutomatic::activateBanners() {
 }
 
 void RateItAutomatic::realRating() {
-  turn(startPicturePanel, false);
-  turn(endPicturePanel, true);
+  screens::show(startPicturePanel, false);
+  screens::show(endPicturePanel, true);
   rating::setInt(rating::kPosRater, 1);
   logEvent("yes");
 }
 
 void RateItAutomatic::deactivateRating(const std::string& logType) {
   if (logType == "no") {
-    turn(startPicturePanel, false);
-    turn(endTextPanelQuit, true);
+    screens::show(startPicturePanel, false);
+    screens::show(endTextPanelQuit, true);
     return;
   }
-  turn(myPanel, false);
+  screens::show(myPanel, false);
   activateBanners();
   const int tries = rating::getInt(rating::kTries) + 1;
   rating::setInt(rating::kTries, tries);
@@ -214,9 +205,9 @@ void RateItAutomatic::deactivateRating(const std::string& logType) {
   }
   logEvent(value);
 
-  turn(shopspot, true);
-  turn(appspot, true);
-  turn(socialNetwork, true);
+  screens::show(shopspot, true);
+  screens::show(appspot, true);
+  screens::show(socialNetwork, true);
   if (::QuorzelAdsManager* ads = QuorzelAdsManager.get()) ads->dontShowBannerNow = dontShowBannerNowSave;
 
   std::string action = logType == "rate_2" ? "rate" : logType;
@@ -293,8 +284,8 @@ void RateItAutomatic::resetPreferences() { rating::resetPreferences(); }
 void RateItAutomatic::setLanguage() {
   using L = engine::SystemLanguage;
   for (const RightToLeft& row : rightToLeft) {
-    turn(row.persian, false);
-    turn(row.arabic, false);
+    screens::show(row.persian, false);
+    screens::show(row.arabic, false);
   }
   static constexpr L kRing[] = {L::English,   L::German,     L::Italian, L::Spanish,   L::French,
                                 L::Russian,   L::Vietnamese, L::Turkish, L::Thai,      L::Swedish,

@@ -7,17 +7,12 @@
 #include "engine/platform/DateTime.hpp"
 #include "engine/ui/Text.hpp"
 #include "launch/GlobalVariables.hpp"
+#include "menus/ScreenTools.hpp"
 #include "promotion/RatingPrefs.hpp"
 #include "promotion/RatingTexts.hpp"
 
 namespace {
 
-void turn(const engine::Handle<engine::Object>& o, bool on) {
-  if (engine::Object* obj = o.get()) obj->setActive(on);
-}
-void write(const engine::Handle<engine::Text>& t, std::string_view text) {
-  if (engine::Text* label = t.get()) label->text = std::string(text);
-}
 
 }  // namespace
 
@@ -28,46 +23,40 @@ void RateItNow::start() { startSteps(); }
 void RateItNow::applyTexts() {
   const rating::PopupTexts* set = rating::popupTexts(mylanguage);
   if (!set) return;
-  write(textTop, set->textTop);
-  write(textStar, set->textStar);
-  write(text1, set->text1);
-  write(text2, set->text2);
-  write(text3, set->text3);
-  write(text4, set->text4);
-  write(text5, set->text5);
-  write(ok, set->ok);
-  write(rateIt, set->rateIt);
+  rating::writeTexts({{textTop, set->textTop}, {textStar, set->textStar}, {text1, set->text1}, {text2, set->text2},
+                      {text3, set->text3}, {text4, set->text4}, {text5, set->text5}, {ok, set->ok},
+                      {rateIt, set->rateIt}});
 }
 
 void RateItNow::startSteps() {
   if (testResetPreferences) rating::resetPreferences();
   applyTexts();
   if (test) return;
-  if (rating::getInt(rating::kStars) > 0) turn(startButton, false);
+  if (rating::getInt(rating::kStars) > 0) screens::show(startButton, false);
   if (rating::premiumEdition()) {
-    turn(startButton, false);
+    screens::show(startButton, false);
     return;
   }
   if (engine::app().scenes().activeScene().name == kLaunchScene) {
     const GlobalVariables* gv = GlobalVariables::find();
     if (rating::getInt(rating::kPostAd) == 0 && gv && gv->global_postpread == "postad") {
-      turn(startButton, false);
+      screens::show(startButton, false);
       postAdMode = true;
-      turn(myEventSystem, true);
-      turn(myPanel, true);
+      screens::show(myEventSystem, true);
+      screens::show(myPanel, true);
       return;
     }
     obj().setActive(false);
   }
-  if (engine::DateTime::now() < rating::ensureStartTime(waitMinutes)) turn(startButton, false);
+  if (engine::DateTime::now() < rating::ensureStartTime(waitMinutes)) screens::show(startButton, false);
 }
 
-void RateItNow::activateRating() { turn(myPanel, true); }
+void RateItNow::activateRating() { screens::show(myPanel, true); }
 
 void RateItNow::deactivateRating(const std::string& logType) {
-  turn(myPanel, false);
-  turn(okButton, false);
-  turn(rateButton, false);
+  screens::show(myPanel, false);
+  screens::show(okButton, false);
+  screens::show(rateButton, false);
   rating::setInt(rating::kPostAd, 1);
   if (postAdMode) {
     if (logType == "rate") {
@@ -77,7 +66,7 @@ void RateItNow::deactivateRating(const std::string& logType) {
     }
     return;
   }
-  if (rating::getInt(rating::kStars) > 0) turn(startButton, false);
+  if (rating::getInt(rating::kStars) > 0) screens::show(startButton, false);
   if (logType == "rate") Clicked();
 }
 

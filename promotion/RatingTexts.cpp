@@ -1,5 +1,9 @@
 #include "promotion/RatingTexts.hpp"
 
+#include <string>
+
+#include "engine/ui/Text.hpp"
+
 namespace rating {
 namespace {
 
@@ -212,6 +216,14 @@ const PopupTexts* popupTexts(engine::SystemLanguage language) {
   for (const PopupEntry& e : kPopup)
     if (e.language == language) return &e.texts;
   return nullptr;
+}
+
+void writeText(const engine::Handle<engine::Text>& label, std::string_view text) {
+  if (engine::Text* t = label.get()) t->text = std::string(text);
+}
+
+void writeTexts(std::initializer_list<TextSlot> slots) {
+  for (const TextSlot& slot : slots) writeText(slot.label, slot.text);
 }
 
 }  // namespace rating

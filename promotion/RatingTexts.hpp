@@ -1,8 +1,14 @@
 #pragma once
 // The texts of the two rating screens, one set per language.
+#include <initializer_list>
 #include <string_view>
 
+#include "engine/core/Handle.hpp"
 #include "engine/platform/Device.hpp"
+
+namespace engine {
+class Text;
+}
 
 namespace rating {
 
@@ -31,5 +37,13 @@ struct PopupTexts {
   std::string_view textTop, textStar, text1, text2, text3, text4, text5, ok, rateIt;
 };
 const PopupTexts* popupTexts(engine::SystemLanguage language);
+
+// Writes a text into a label of the scene (a label the scene does not carry is skipped).
+void writeText(const engine::Handle<engine::Text>& label, std::string_view text);
+struct TextSlot {
+  const engine::Handle<engine::Text>& label;
+  std::string_view text;
+};
+void writeTexts(std::initializer_list<TextSlot> slots);
 
 }  // namespace rating

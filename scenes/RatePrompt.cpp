@@ -422,7 +422,7 @@ RateItNow* buildStarPopup(bool withStartButton) {
 
   if (withStartButton) {
     Object* corner = card::canvas("Star Popup Button", 28);
-    Object* startObject = element(corner, "Rate Stars", {1, 0}, {-70, 70}, {110, 110});
+    Object* startObject = element(corner, "Rate Stars", {0, 0}, {40, 40}, {110, 110});
     auto* start = startObject->addComponent<engine::Button>();
     start->setTargetGraphic(image(startObject, pics.star.get(), kGold));
     start->onClick.bind(popup, &RateItNow::activateRating);

@@ -173,8 +173,9 @@ Label withTwins(engine::Text* text, int row, const char* persianName, const char
           twin(o, arabicName, rating::arabicPromptTexts().texts[row], *text)};
 }
 
-engine::Text* title(Object* parent, const char* name, float y, std::string words, int size = 40) {
-  Object* o = element(parent, name, kTop, {0, y}, {580, 70});
+// A title in the card's cream band, clear of the close button; long ones wrap to two lines.
+engine::Text* title(Object* parent, const char* name, float y, std::string words, int size = 36) {
+  Object* o = element(parent, name, kTop, {0, y - 12}, {470, 94});
   engine::Text* t = card::text(o, std::move(words), size, kOrange);
   t->fontStyle = engine::FontStyle::Bold;
   return t;
@@ -331,7 +332,7 @@ RateItAutomatic* buildRatePrompt() {
   // ---- ask again, once the player said yes ----
   Object* again = panel(cardObject, "Ask Again Panel");
   rating->askAgainPanel = again;
-  rating->rateItAskAgainTitle = title(again, "Title", 40, std::string(en.rateItAskAgainTitle), 36);
+  rating->rateItAskAgainTitle = title(again, "Title", 40, std::string(en.rateItAskAgainTitle), 34);
   const Label againTitle =
       withTwins(rating->rateItAskAgainTitle.get(), 11, "rateItAskAgainTitlePersText", "rateItAskAgainTitleArabText");
   Object* cat = element(again, "Cat", kTop, {0, 110}, {230, 230});
@@ -379,7 +380,7 @@ RateItNow* buildStarPopup(bool withStartButton) {
   canvas->getComponent<engine::Canvas>()->inFrontOfGui = !withStartButton;
   auto* stars = canvas->addComponent<QZStars>();
 
-  popup->textTop = title(cardObject, "Title", 30, std::string(en.textTop), 34);
+  popup->textTop = title(cardObject, "Title", 30, std::string(en.textTop), 32);
   popup->textTop->obj().getComponent<engine::RectTransform>()->sizeDelta = {580, 100};
   picture(cardObject, "Cat", {0, 130}, {150, 150}, pics.cats[0].get());
   Object* hint = element(cardObject, "Hint", kTop, {0, 280}, {560, 40});

@@ -293,9 +293,9 @@ RateItAutomatic* buildRatePrompt() {
   rating->textFinalPictureTitle = title(yesPanel, "Title", 40, std::string(en.textFinalPictureTitle));
   const Label finalTitle =
       withTwins(rating->textFinalPictureTitle.get(), 4, "testFinalPictureTitleRTL", "testFinalPictureTitleRTLArab");
-  starRow(yesPanel, 120, 56);
-  picture(yesPanel, "Cat", {-150, 210}, {200, 200}, pics.cats[0].get());
-  Object* bubble = picture(yesPanel, "Bubble", {110, 200}, {330, 200}, pics.bubble.get(), {1.0f, 0.95f, 0.85f, 1});
+  starRow(yesPanel, 140, 50);
+  picture(yesPanel, "Cat", {-150, 220}, {200, 200}, pics.cats[0].get());
+  Object* bubble = picture(yesPanel, "Bubble", {110, 210}, {330, 200}, pics.bubble.get(), {1.0f, 0.95f, 0.85f, 1});
   Object* bubbleText = element(bubble, "Bubble Text", kTop, {0, 14}, {290, 140});
   rating->rateItBubble = card::text(bubbleText, std::string(en.rateItBubble), 24, kInk);
   const Label bubbleRow = withTwins(rating->rateItBubble.get(), 9, "rateItPersianText", "rateItArabText");

@@ -43,6 +43,7 @@
 #include "scenes/CityPanel.hpp"
 #include "scenes/MenuLook.hpp"
 #include "scenes/QuitMenu.hpp"
+#include "scenes/RatePrompt.hpp"
 #include "scenes/PrivacyScreens.hpp"
 #include "scenes/Shapes.hpp"
 #include "scenes/game/GameParts.hpp"
@@ -441,6 +442,8 @@ void buildMainMenue() {
   buildMenu();
   buildPrivacyMenu();
   buildQuitMenu();
+  buildRatePrompt();
+  buildStarPopup(true);
 }
 
 }  // namespace scenes

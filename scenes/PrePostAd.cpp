@@ -54,6 +54,7 @@
 #include "scenes/BuildList.hpp"
 #include "scenes/Painter.hpp"
 #include "scenes/PrivacyScreens.hpp"
+#include "scenes/RatePrompt.hpp"
 
 namespace scenes {
 namespace {
@@ -362,6 +363,8 @@ void buildPrePostAd() {
 
   addVideoAds();
   addBannerManager();
+  // The star popup opens by itself on the way out of the app, the first time.
+  buildStarPopup(false);
 }
 
 }  // namespace scenes

@@ -25,6 +25,7 @@
 #include "launch/PrivacyTexts.hpp"
 #include "launch/QZGDPR.hpp"
 #include "launch/QuorzelAge.hpp"
+#include "scenes/CardUi.hpp"
 #include "scenes/Painter.hpp"
 
 namespace scenes {
@@ -99,17 +100,11 @@ Pictures& pictures() {
   return p;
 }
 
-const Color kOrange{0.98f, 0.62f, 0.22f, 1};
-const Color kInk{0.18f, 0.2f, 0.3f, 1};
-
-// Scales a canvas by the smaller screen side, so a card laid out for 800 x 800 fits both ways.
-class FitSmallerSide : public engine::Component {
- public:
-  void update() override {
-    if (auto* c = getComponent<engine::Canvas>())
-      c->matchWidthOrHeight = engine::Screen::width() > engine::Screen::height() ? 1.0f : 0.0f;
-  }
-};
+using card::element;
+using card::image;
+using card::kInk;
+using card::kOrange;
+using card::text;
 
 // The accept control: its two labels, and OK usable only while it is ticked. Every time the
 // consent screen shows it starts unticked: consent is never a default.
@@ -129,61 +124,14 @@ class AcceptSwitch : public engine::Component {
   }
 };
 
-Object* canvas(const char* name, int sortOrder) {
-  Object* o = Object::create(name);
-  o->addComponent<engine::RectTransform>();
-  auto* c = o->addComponent<engine::Canvas>();
-  c->sortOrder = sortOrder;
-  c->scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
-  c->referenceResolution = {800, 800};
-  o->addComponent<FitSmallerSide>();
-  return o;
-}
-
-void ensureEventSystem() {
-  if (!engine::findObjectOfType<engine::EventSystem>(true))
-    Object::create("EventSystem")->addComponent<engine::EventSystem>();
-}
-
-// Placed at `anchor` of its parent with its pivot there too: with anchor (0.5, 0) `position` is
-// the middle of its top edge, with (0.5, 0.5) its centre.
-Object* element(Object* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-  Object* o = Object::create(name, parent);
-  o->addComponent<engine::RectTransform>()->place(anchor, position, size);
-  return o;
-}
-
-engine::Image* image(Object* o, const engine::Texture* t, Color c = Color::white()) {
-  auto* img = o->addComponent<engine::Image>();
-  img->texture = t;
-  img->color = c;
-  return img;
-}
-
-engine::Text* text(Object* o, std::string s, int size, Color c = kInk,
-                   engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-  auto* t = o->addComponent<engine::Text>();
-  t->text = std::move(s);
-  t->fontSize = size;
-  t->color = c;
-  t->alignment = align;
-  t->raycastTarget = false;
-  return t;
-}
+Object* canvas(const char* name, int sortOrder) { return card::canvas(name, sortOrder); }
+void ensureEventSystem() { card::ensureEventSystem(); }
 
 // A rounded orange button with a white label filling it.
 engine::Button* pillButton(Object* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
                            std::string label, engine::Text** labelOut = nullptr) {
-  Object* o = element(parent, name, anchor, position, size);
-  engine::Image* face = image(o, pictures().pill.get(), kOrange);
-  auto* b = o->addComponent<engine::Button>();
-  b->setTargetGraphic(face);
-  Object* l = Object::create("Label", o);
-  l->addComponent<engine::RectTransform>()->stretch(8, 4, 8, 4);
-  engine::Text* t = text(l, std::move(label), 30, Color::white());
-  t->fontStyle = engine::FontStyle::Bold;
-  if (labelOut) *labelOut = t;
-  return b;
+  return card::button(parent, name, anchor, position, size, std::move(label), pictures().pill.get(), kOrange,
+                      labelOut);
 }
 
 Object* backdropAndCard(Object* canvasObject, const char* cardName, Vec2 cardSize) {

@@ -74,6 +74,12 @@ int main(int argc, char** argv) {
   server.script("/banner/whiskerdash_banner.png", LoopbackReply::bytes(engine::encodePng(320, 50, strip, true), "image/png"));
   server.script("/android/ad/appspot/redirect.pl", LoopbackReply::text("market://details/?id=com.quorzel.whiskerdash"));
   server.script("/android/ad/quit/more_apps.pl", LoopbackReply::text("market://details/?id=com.quorzel.whiskerdash"));
+  // The way out: the post-ad picture (the star popup opens over it once) and the feedback post.
+  const std::string postAd = "/android/ad/pread/pp/com.quorzel.whiskerdash_pp_landscape.jpg";
+  server.script("/android/ad/postad/postad.pl", LoopbackReply::text(base + postAd));
+  server.script(postAd, LoopbackReply::bytes(fileBytes(resources / "_QuorzelBasic/pp/com.quorzel.whiskerdash_pp_landscape.jpg"),
+                                             "image/jpeg"));
+  server.script("/android/ad/feedback/rating.pl", LoopbackReply::text("thanks"));
 
   std::signal(SIGINT, [](int) { running = false; });
   std::signal(SIGTERM, [](int) { running = false; });

@@ -194,6 +194,18 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     } else if (verb == "pause") {
       if (!numbers(0, 2, 0) || (num[1] != 0 && num[1] != 1)) return fail("pause <frame> 1|0");
       s.applicationPause(int(num[0]), num[1] != 0);
+    } else if (verb == "type") {
+      // The text is the rest of the line after the frame and one blank, as it stands.
+      std::istringstream at(line);
+      std::string skipVerb, frame;
+      at >> skipVerb >> frame;
+      std::string rest;
+      std::getline(at, rest);
+      if (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t')) rest.erase(0, 1);
+      while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+      args = {frame};
+      if (!numbers(0, 1, 0) || rest.empty()) return fail("type <frame> <text>");
+      s.type(int(num[0]), rest);
     } else {
       return fail("unknown action \"" + verb + "\"");
     }

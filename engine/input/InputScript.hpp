@@ -23,6 +23,8 @@
 //   wheel <frame> <notches>
 //   accel <frame> <x> <y> <z>
 //   pause <frame> 1|0      the application-pause notification: 1 paused, 0 resumed
+//   type  <frame> <text>   the rest of the line typed at once (blanks at its ends dropped;
+//                          a '#' starts the comment, as everywhere)
 #include <optional>
 #include <string>
 #include <string_view>

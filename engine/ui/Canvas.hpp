@@ -1,7 +1,9 @@
 #pragma once
 // A screen-space canvas: the root of a retained-UI tree, covering the whole screen. Canvases are
 // painted in ascending sortOrder (equal orders in the order they were enabled), all of them
-// behind the immediate-mode GUI. A canvas below another canvas is painted as part of the top
+// behind the immediate-mode GUI, except those set inFrontOfGui: they are painted after the GUI
+// (among themselves by sortOrder) and stand in front of every other canvas for presses, and a
+// press one of them takes reaches no GUI control. A canvas below another canvas is painted as part of the top
 // one (its own sortOrder is not used).
 //
 // Scaling (what a canvas scaler does): with ScaleWithScreenSize the canvas is laid out at the
@@ -22,6 +24,7 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 class Canvas : public Component {
  public:
   int sortOrder = 0;
+  bool inFrontOfGui = false;
   CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
   float scaleFactor = 1.0f;
   Vec2 referenceResolution{800, 600};

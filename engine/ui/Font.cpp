@@ -61,6 +61,24 @@ struct Shaped {
 
 bool isControl(char32_t cp) { return cp < 0x20; }
 
+// Letters of the scripts written from the right: Hebrew and Arabic (with its supplements and
+// presentation forms).
+bool isRightToLeft(char32_t cp) {
+  return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
+}
+// A character that sets a text's direction: a letter of some script (not a digit, blank,
+// punctuation or symbol of the shared blocks).
+bool setsDirection(char32_t cp) {
+  if (cp < 0x80) return (cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z');
+  if (cp < 0xC0) return false;
+  if (cp >= 0x2000 && cp <= 0x2BFF) return false;  // punctuation, symbols, arrows, shapes
+  if (cp >= 0x3000 && cp <= 0x303F) return false;  // CJK punctuation
+  if (cp >= 0xFE00 && cp <= 0xFE0F) return false;  // variation selectors
+  if (cp >= 0x0660 && cp <= 0x0669) return false;  // Arabic-Indic digits
+  if (cp >= 0x06F0 && cp <= 0x06F9) return false;  // Persian digits
+  return true;
+}
+
 // Characters that belong to the one before them and should come from its face when it has them:
 // combining marks, joiners and variation selectors.
 bool joinsPrevious(char32_t cp) {
@@ -104,6 +122,8 @@ struct Font::Impl {
   hb_buffer_t* buffer = hb_buffer_create();
   std::u32string runKey;
   std::vector<Shaped> shaped;
+  // The text being laid out runs from the right (its first letter is of a right-to-left script).
+  bool rightToLeft = false;
   std::unordered_map<std::uint32_t, Metrics> metrics;
   size_t rendered = 0;
   // Reused between layouts.
@@ -235,7 +255,7 @@ struct Font::Impl {
   // The glyphs of items [begin, end), all of one face and size, clusters counted from `begin`.
   const std::vector<Shaped>& shapeRun(size_t begin, size_t end) {
     const int face = items[begin].face, size = items[begin].size;
-    runKey.assign({char32_t(face), char32_t(size)});
+    runKey.assign({char32_t(face), char32_t(size), char32_t(rightToLeft)});
     for (size_t k = begin; k < end; ++k) runKey.push_back(items[k].cp);
     auto [it, fresh] = shapedRuns.try_emplace(runKey);
     if (!fresh) return it->second;
@@ -244,10 +264,10 @@ struct Font::Impl {
       it = shapedRuns.try_emplace(runKey).first;
     }
     hb_buffer_clear_contents(buffer);
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(runKey.data() + 2), int(end - begin), 0,
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(runKey.data() + 3), int(end - begin), 0,
                         int(end - begin));
-    // Lines run left to right; script and language come from the characters.
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    // One direction per text; script and language come from the characters.
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     // No kerning anywhere, and no ligatures in the alphabets the family draws: Latin, Greek and
     // Cyrillic text keep one glyph per letter at the advances they always had.
@@ -267,6 +287,19 @@ struct Font::Impl {
     for (unsigned g = 0; g < count; ++g)
       out.push_back({info[g].codepoint, info[g].cluster, float(pos[g].x_advance) / 64.0f,
                      float(pos[g].x_offset) / 64.0f, float(pos[g].y_offset) / 64.0f});
+    if (rightToLeft) {
+      // HarfBuzz hands right-to-left glyphs over from the left, clusters falling: put the
+      // clusters back in the text's order, each keeping its glyphs in drawing order.
+      std::vector<Shaped> logical;
+      logical.reserve(out.size());
+      for (size_t endOf = out.size(); endOf > 0;) {
+        size_t first = endOf - 1;
+        while (first > 0 && out[first - 1].cluster == out[endOf - 1].cluster) --first;
+        logical.insert(logical.end(), out.begin() + std::ptrdiff_t(first), out.begin() + std::ptrdiff_t(endOf));
+        endOf = first;
+      }
+      out.swap(logical);
+    }
     return out;
   }
 
@@ -500,6 +533,12 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
       items.push_back({cps[i], std::uint8_t(style), std::uint16_t(rich.sizes.empty() ? baseSize : rich.sizes.back()),
                        rich.colors.empty() ? s.color : rich.colors.back()});
     }
+    im.rightToLeft = false;
+    for (const Item& it : items)
+      if (setsDirection(it.cp)) {
+        im.rightToLeft = isRightToLeft(it.cp);
+        break;
+      }
     im.shapeItems();
 
     // 2. Lines: hard breaks at line feeds; with wrapping, soft breaks at the last space that
@@ -587,16 +626,19 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
       // The glyphs of the line's clusters, in order (a space a soft break took has its glyph
       // skipped); control characters only move the pen.
       while (next < shaped.size() && shaped[next].cluster < ranges[li].begin) ++next;
+      // Right to left, the clusters stand from the line's right end leftwards, the glyphs of
+      // each in drawing order from its left edge.
       float penX = 0;
       for (size_t k = ranges[li].begin; k < ranges[li].end; ++k) {
         const Item& it = items[k];
         if (isControl(it.cp)) penX += it.advance;
+        float drawX = im.rightToLeft ? line.width - (penX + it.advance) : penX;
         for (; next < shaped.size() && shaped[next].cluster == k; ++next) {
           const Shaped& sg = shaped[next];
           const Glyph& g = im.glyph(it.face, it.size, sg.glyph);
           if (g.hasBitmap) {
             GlyphQuad q;
-            q.rect = {x + std::round(penX + sg.dx) + float(g.left), line.baseline - std::round(sg.dy) - float(g.top),
+            q.rect = {x + std::round(drawX + sg.dx) + float(g.left), line.baseline - std::round(sg.dy) - float(g.top),
                       float(g.width), float(g.height)};
             q.uv = im.atlas.uv(g.place);
             q.color = it.color;
@@ -605,6 +647,7 @@ void Font::layout(std::string_view text, const Rect& rect, const TextSettings& s
             out.glyphs.push_back(q);
           }
           penX += sg.advance;
+          drawX += sg.advance;
         }
       }
       line.glyphCount = int(out.glyphs.size()) - line.firstGlyph;

@@ -22,8 +22,13 @@
 // clusters (a consonant with its signs stays together). Shaped runs are cached by face, size and
 // characters, so a text laid out every frame is shaped once.
 //
+// A text whose first letter is of a right-to-left script (Arabic, Persian, Hebrew) runs from
+// the right: it is shaped right to left (Arabic letters join) and each line is laid out from
+// its right end. One direction holds for the whole text: a Latin word inside it runs from the
+// right too.
+//
 // Not handled: kerning and Latin ligatures (left off, so Latin, Greek and Cyrillic keep one
-// glyph per letter) and right-to-left text (every line runs left to right).
+// glyph per letter), and texts that mix the two directions.
 //
 // Coordinates are screen pixels, top-left origin, y down. Glyph positions are whole pixels.
 #include <cstdint>

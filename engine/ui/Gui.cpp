@@ -67,7 +67,10 @@ void Gui::onGui() {
   havePointer_ = input != nullptr;
   pointer_ = input ? Input::pointer() : Pointer{};
   if (ui_) ui_->pass(out, pointer_, havePointer_);  // painted behind the immediate GUI
+  // A press a canvas in front of the GUI took is not the GUI's.
+  if (ui_ && ui_->frontTookPress()) pointer_.pressed = false;
   runPass(out);
+  if (ui_) ui_->paintFront(out);
 }
 
 int Gui::storedDepth(const Component& c) const {

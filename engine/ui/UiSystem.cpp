@@ -95,7 +95,7 @@ void UiSystem::walk(Object* o, const UiSpace& parent, Walk w, bool isRoot) {
   for (size_t i = 0; i < graphicCount; ++i) {
     Graphic* g = graphics[i];
     items_.push_back({Handle<Graphic>(g), rect, space.scale, w.fx.alpha, w.raycast && w.fx.blocksRaycasts && g->raycastTarget,
-                      w.sortOrder, w.clipped, w.clip, w.fx.interactable});
+                      w.sortOrder, w.clipped, w.clip, w.fx.interactable, w.front});
   }
   // A mask cuts what lies below it (its own graphics are not cut by it).
   if (mask) {
@@ -119,13 +119,15 @@ void UiSystem::collect() {
     if (!nested) sorted_.push_back(c);
   }
   // The keys are unique (enable orders are): a plain sort, which needs no buffer every frame.
+  // The canvases in front of the GUI come last: painted and hit in front of the others.
   std::sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->inFrontOfGui != b->inFrontOfGui) return b->inFrontOfGui;
     return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->enableOrder() < b->enableOrder();
   });
   for (Canvas* c : sorted_) {
     const GraphicRaycaster* r = c->obj().getComponent<GraphicRaycaster>();
-    walk(c->object(), c->rootSpace(), Walk{CanvasGroup::Effect{}, r && r->isActiveAndEnabled(), c->sortOrder, false, {}},
-         true);
+    walk(c->object(), c->rootSpace(),
+         Walk{CanvasGroup::Effect{}, r && r->isActiveAndEnabled(), c->sortOrder, false, {}, c->inFrontOfGui}, true);
   }
 }
 
@@ -213,6 +215,8 @@ bool UiSystem::route(const Pointer& pointer) {
     ev.position = pressPosition_ = ev.pressPosition = pointer.position;
     ev.delta = {0, 0};
     Graphic* g = hit(pointer.position);
+    for (const Item& it : items_)
+      if (it.front && it.graphic.get() == g && g) frontTookPress_ = true;
     Component* c = handlerFor(g);
     pressed_ = c;
     dragger_ = handlerFor(g, true);
@@ -237,9 +241,10 @@ bool UiSystem::route(const Pointer& pointer) {
 
 // ---- painting ----
 
-void UiSystem::paint(DrawList2D& out) {
+void UiSystem::paint(DrawList2D& out, bool front) {
   // The records of the last pass are reused, so their texts keep their storage.
-  size_t count = 0;
+  size_t& count = drawnCount_;
+  if (!front) count = 0;
   auto next = [&]() -> UiDrawn& {
     if (count == drawn_.size()) drawn_.emplace_back();
     UiDrawn& d = drawn_[count++];
@@ -251,7 +256,7 @@ void UiSystem::paint(DrawList2D& out) {
   };
   for (const Item& it : items_) {
     Graphic* g = it.graphic.get();
-    if (!g || !g->isActiveAndEnabled()) continue;
+    if (it.front != front || !g || !g->isActiveAndEnabled()) continue;
     scratch_.clear();
     g->populate(UiPaint{it.rect, it.scale, it.alpha, it.sortOrder, it.interactable}, scratch_);
     UiDrawn& d = next();
@@ -271,8 +276,9 @@ void UiSystem::paint(DrawList2D& out) {
     }
     d.quadCount = out.quads().size() - d.firstQuad;
   }
-  // Screen texts, after every canvas.
+  // Screen texts, after every canvas behind the GUI.
   for (const Handle<ScreenText>& h : screenTexts_) {
+    if (front) break;
     ScreenText* t = h.get();
     if (!t || !t->isActiveAndEnabled() || t->text.empty()) continue;
     const TextLayout& l = t->layoutNow();
@@ -297,10 +303,13 @@ void UiSystem::paint(DrawList2D& out) {
 }
 
 void UiSystem::pass(DrawList2D& out, const Pointer& pointer, bool havePointer) {
+  frontTookPress_ = false;
   collect();
   if (havePointer && route(pointer)) collect();  // handlers may have changed the tree
-  paint(out);
+  paint(out, false);
 }
+
+void UiSystem::paintFront(DrawList2D& out) { paint(out, true); }
 
 const UiDrawn* UiSystem::findDrawn(std::string_view text) const {
   for (const UiDrawn& d : drawn_)

@@ -12,7 +12,8 @@
 //      swallows the press. A handler that does not react now (a control that is not
 //      interactable) swallows it too. Handlers run here, before painting, so what they change
 //      is painted in the same frame;
-//   3. paint every graphic into the 2D draw list and record what was painted for tests.
+//   3. paint every graphic into the 2D draw list and record what was painted for tests; the
+//      canvases in front of the GUI are painted by paintFront() after the GUI's pass.
 // A RectMask2D cuts what is painted below it to its rectangle (texture coordinates cut along)
 // and takes the presses outside it away from the elements below it. Radially filled pictures
 // are only dropped when wholly outside, not cut.
@@ -65,6 +66,10 @@ class UiSystem {
   void remove(ScreenText* text);
 
   void pass(DrawList2D& out, const Pointer& pointer, bool havePointer);
+  // Paints the canvases in front of the GUI (after the GUI's own pass).
+  void paintFront(DrawList2D& out);
+  // The press of this frame went to a canvas in front of the GUI.
+  bool frontTookPress() const { return frontTookPress_; }
 
   // What the last pass painted, back to front.
   const std::vector<UiDrawn>& drawn() const { return drawn_; }
@@ -86,6 +91,7 @@ class UiSystem {
     bool clipped;
     Rect clip;  // screen pixels, from the RectMask2D components above
     bool interactable;  // what the canvas groups above allow
+    bool front;         // on a canvas in front of the GUI
   };
   struct Walk {
     CanvasGroup::Effect fx;
@@ -93,6 +99,7 @@ class UiSystem {
     int sortOrder;
     bool clipped;
     Rect clip;
+    bool front;
   };
   void collect();
   void walk(Object* o, const UiSpace& parent, Walk w, bool isRoot);
@@ -101,7 +108,7 @@ class UiSystem {
   // The first enabled handler on the graphic's object or its parents (with `drags`: the first
   // that takes drags).
   Component* handlerFor(Graphic* g, bool drags = false) const;
-  void paint(DrawList2D& out);
+  void paint(DrawList2D& out, bool front);
 
   App& app_;
   std::vector<Handle<Canvas>> canvases_;
@@ -113,6 +120,8 @@ class UiSystem {
   Handle<Component> pressed_;
   Handle<Component> dragger_;
   bool dragging_ = false;
+  bool frontTookPress_ = false;
+  size_t drawnCount_ = 0;
   Vec2 pressPosition_{0, 0};
   Vec2 lastPosition_{0, 0};
 };

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Analytics.hpp"
+#include "engine/platform/Prefs.hpp"
 #include "engine/platform/Reachability.hpp"
 #include "engine/platform/UrlOpener.hpp"
 #include "engine/ui/ColliderPress.hpp"
@@ -126,33 +127,30 @@ TEST_F(QuitMenuTest, OverlaysFrameByFrame) {
 
 // ---- the buttons ----
 
-struct AcceptingPrompt : RateItAutomatic {
-  int asked = 0;
-  bool quitRating() override {
-    ++asked;
-    return true;
-  }
-};
-
 TEST_F(QuitMenuTest, QuitLoadsTheQuitSceneUnlessTheRatingPromptTakesOver) {
-  enum class Prompt { None, StandIn, Accepting };
-  for (Prompt prompt : {Prompt::None, Prompt::StandIn, Prompt::Accepting}) {
+  // A prompt declines once it has been closed in this run ("qzratingNoMoreSession").
+  enum class Prompt { None, Declining, Accepting };
+  for (Prompt prompt : {Prompt::None, Prompt::Declining, Prompt::Accepting}) {
     SCOPED_TRACE(int(prompt));
     make();
     engine::Handle<engine::Object> controller = engine::Object::create("QuitController");
-    AcceptingPrompt* accepting = nullptr;
-    if (prompt == Prompt::StandIn) engine::Object::create("Rate It Automatic")->addComponent<RateItAutomatic>();
-    if (prompt == Prompt::Accepting) accepting = engine::Object::create("Rate It Automatic")->addComponent<AcceptingPrompt>();
+    engine::Handle<RateItAutomatic> rating;
+    if (prompt != Prompt::None) {
+      engine::prefs().setInt("qzratingNoMoreSession", prompt == Prompt::Declining ? 1 : 0);
+      rating = engine::Object::create("Rate It Automatic")->addComponent<RateItAutomatic>();
+    }
     open();
     tap(quitMenu::kQuitButton);
     EXPECT_FALSE(menu->quitActive);
     EXPECT_FALSE(controller);
-    EXPECT_EQ(app->app().service<engine::Analytics>().recorded().back(),
-              (engine::AnalyticsEvent{"quit", "quit", "quit_click"}));
+    const auto& events = app->app().service<engine::Analytics>().recorded();
+    EXPECT_NE(std::find(events.begin(), events.end(), engine::AnalyticsEvent{"quit", "quit", "quit_click"}),
+              events.end());
     app->steps(3);
     EXPECT_EQ(quitSceneLoads, prompt == Prompt::Accepting ? 0 : 1);
-    if (accepting) {
-      EXPECT_EQ(accepting->asked, 1);
+    if (prompt == Prompt::Accepting) {
+      ASSERT_TRUE(rating);
+      EXPECT_TRUE(rating->quitModus);
     }
     app.reset();
   }

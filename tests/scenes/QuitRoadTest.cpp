@@ -29,10 +29,14 @@ class QuitRoad : public LaunchRoadFixture {
     engine::Object* o = engine::find("Quit Menu");
     return o ? o->getComponent<quitMenu>() : nullptr;
   }
-  // The back key, then a tap on the dialog's quit face; then the post-ad picture is left.
+  // The back key, then a tap on the dialog's quit face; then the post-ad picture is left. The
+  // player has closed the rating prompt in this run and the star popup before, so neither
+  // comes (the rating road has tests of its own).
   void quitTheGame() {
     quitMenu* menu = dialog();
     ASSERT_NE(menu, nullptr);
+    engine::prefs(app->app()).setInt("qzratingNoMoreSession", 1);
+    engine::prefs(app->app()).setInt("qzRatingPostad", 1);
     engine::Input::get().play(engine::InputScript().pressKey(0, engine::Key::Escape));
     app->steps(3);
     ASSERT_TRUE(menu->quitActive);

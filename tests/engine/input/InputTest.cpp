@@ -320,6 +320,25 @@ TEST(Script, PauseLinesTellTheAppItWentAwayAndCameBack) {
   }
 }
 
+TEST(Script, TypeLinesTypeTheRestOfTheLine) {
+  std::string error;
+  auto s = InputScript::parse("type 1 More cats,  please!   # a wish\n", &error);
+  ASSERT_TRUE(s) << error;
+  HeadlessApp h;
+  Input::get().play(*s);
+  h.step();
+  EXPECT_EQ(Input::inputString(), "");
+  h.step();
+  EXPECT_EQ(Input::inputString(), "More cats,  please!");
+  h.step();
+  EXPECT_EQ(Input::inputString(), "");
+  for (const char* bad : {"type 1", "type 1   ", "type x words", "type -1 words"}) {
+    std::string e;
+    EXPECT_FALSE(InputScript::parse(bad, &e)) << bad;
+    EXPECT_EQ(e, "line 1: type <frame> <text>") << bad;
+  }
+}
+
 TEST(Script, TextFormSizeAndOrder) {
   // Ten swipes of 100,000 frames each are more than a script may hold.
   std::string text;

@@ -225,6 +225,41 @@ TEST(Font, DevanagariJoins) {
   EXPECT_EQ(ki.lines[0].height, font().lineHeight(32)) << "the line keeps the family's height";
 }
 
+// A text that starts in Arabic script runs from the right: its first letter stands rightmost,
+// its first word right of the second, and its letters join.
+TEST(Font, ArabicRunsFromTheRight) {
+  if (!installed(U'\u0633')) GTEST_SKIP() << "no Arabic font (apt-get install fonts-dejavu-core)";
+  const TextLayout word = font().layout("\u0633\u0644\u0627\u0645", {0, 0, 0, 0}, sized(32));  // salam
+  ASSERT_GE(word.glyphs.size(), 3u);
+  auto xOf = [](const TextLayout& l, char32_t cp) {
+    for (const GlyphQuad& g : l.glyphs)
+      if (g.codepoint == cp) return g.rect.x;
+    return -1.0f;
+  };
+  EXPECT_GT(xOf(word, U'\u0633'), xOf(word, U'\u0644'));
+  EXPECT_GT(xOf(word, U'\u0644'), xOf(word, U'\u0645'));
+  const TextLayout alone = font().layout("\u0633", {0, 0, 0, 0}, sized(32));
+  ASSERT_EQ(alone.glyphs.size(), 1u);
+  EXPECT_NE(coverage(word, word.glyphs[0]), coverage(alone, alone.glyphs[0])) << "the joined form";
+
+  // Two words, a digit first: still from the right, and inside the line's own width.
+  const TextLayout two = font().layout("1 \u0633\u0644\u0627\u0645 \u0645\u0646", {0, 0, 0, 0}, sized(32));
+  EXPECT_GT(xOf(two, U'\u0633'), xOf(two, U'\u0646'));
+  EXPECT_GT(xOf(two, U'1'), xOf(two, U'\u0633'));
+  for (const GlyphQuad& g : two.glyphs) {
+    EXPECT_GE(g.rect.x, -1.0f);
+    EXPECT_LE(g.rect.x + g.rect.width, two.lines[0].width + 1);
+  }
+  // Aligned to the right, the first letter ends at the right edge.
+  const TextLayout right = font().layout("\u0633\u0644\u0627\u0645", {0, 0, 400, 50}, sized(32, TextAnchor::UpperRight));
+  EXPECT_EQ(right.lines[0].x + right.lines[0].width, 400);
+  EXPECT_GT(xOf(right, U'\u0633'), 300);
+  // A Latin text keeps running from the left.
+  const TextLayout latin = font().layout("ab \u0633", {0, 0, 0, 0}, sized(32));
+  EXPECT_LT(xOf(latin, U'a'), xOf(latin, U'b'));
+  EXPECT_LT(xOf(latin, U'b'), xOf(latin, U'\u0633'));
+}
+
 // Thai vowel and tone marks sit on their consonant and take no room of their own.
 TEST(Font, ThaiMarksTakeNoAdvance) {
   if (!installed(U'\u0e01')) GTEST_SKIP() << "no Thai font (apt-get install fonts-noto-core)";

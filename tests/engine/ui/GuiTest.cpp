@@ -2,6 +2,7 @@
 
 #include "UiTestSupport.hpp"
 #include "engine/render/DrawList2D.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Font.hpp"
 #include "engine/ui/Gui.hpp"
 
@@ -15,6 +16,7 @@ namespace {
 
 struct Clicks {
   int a = 0, b = 0;
+  int gui = 0, ui = 0;
 };
 
 TEST(Gui, FrontButtonTakesThePress) {
@@ -199,6 +201,48 @@ TEST(Gui, DisabledControlLetsThePressThrough) {
   app.tap({50, 50});
   EXPECT_EQ(clicks.a, 1);
   EXPECT_EQ(clicks.b, 0);
+}
+
+TEST(Gui, ACanvasInFrontOfTheGuiPaintsLastAndTakesItsPresses) {
+  struct Case {
+    const char* what;
+    bool front;
+    Vec2 at;
+    int gui, ui;
+  } cases[] = {
+      {"behind: both see the press", false, {50, 50}, 1, 1},
+      {"in front: only the canvas", true, {50, 50}, 0, 1},
+      {"in front, beside its picture: the GUI", true, {150, 50}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    uitest::App app;
+    uitest::eventSystem();
+    Clicks clicks;
+    drawer([&] {
+      if (Gui::button({0, 0, 200, 100}, "gui")) ++clicks.gui;
+    });
+    engine::Object* canvas = uitest::canvas(5);
+    canvas->getComponent<engine::Canvas>()->inFrontOfGui = c.front;
+    struct Counter : engine::Component {
+      int* count = nullptr;
+      void hit() { ++*count; }
+    };
+    engine::Image* picture = uitest::image(canvas, "picture", {0, 0, 100, 100});
+    auto* counter = picture->obj().addComponent<Counter>();
+    counter->count = &clicks.ui;
+    auto* button = picture->obj().addComponent<engine::Button>();
+    button->onClick.bind(counter, &Counter::hit);
+    app.step();
+    app.tap(c.at);
+    EXPECT_EQ(clicks.gui, c.gui);
+    EXPECT_EQ(clicks.ui, c.ui);
+    // Painted after the GUI's button when in front.
+    const auto& quads = app.headless.app().service<DrawList2D>().quads();
+    ASSERT_FALSE(quads.empty());
+    const bool lastIsPicture = quads.back().rect == Rect{0, 0, 100, 100};
+    EXPECT_EQ(lastIsPicture, c.front);
+  }
 }
 
 TEST(Gui, InvisibleButtonsStillTakePresses) {

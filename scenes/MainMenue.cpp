@@ -20,6 +20,7 @@
 #include "scenes/CityPanel.hpp"
 #include "scenes/QuitMenu.hpp"
 #include "scenes/PrivacyScreens.hpp"
+#include "scenes/PromotionSpots.hpp"
 #include "scenes/game/GameParts.hpp"
 
 namespace scenes {
@@ -94,6 +95,7 @@ void buildMainMenue() {
   buildMenu();
   buildPrivacyMenu();
   buildQuitMenu();
+  buildPromotionSpots();
 }
 
 }  // namespace scenes

@@ -19,6 +19,7 @@
 #include "launch/ServerConfig.hpp"
 #include "launch/TextEdit.hpp"
 #include "launch/loadingActivityIndicator.hpp"
+#include "promotion/MoreAppsPage.hpp"
 #include "promotion/OverlayLayout.hpp"
 #include "promotion/RateItAutomatic.hpp"
 #include "promotion/socialNetworks.hpp"
@@ -213,14 +214,4 @@ engine::Routine quitMenu::rateWaitLoadScene(float time) {
   me->loadQuitScene();
 }
 
-engine::Routine quitMenu::getRedirect(std::string url) {
-  engine::HttpForm form;
-  if (GlobalVariables* gv = GlobalVariables::find()) addQueryToForm(form, gv->global_app_query);
-  form.add("pl", "y");
-  form.add("os", "android");
-  form.add("appquitmenu", "appquitmenu");
-  QuorzelWeb::RequestGuard request(QuorzelWeb::QZWeb::Instance());
-  request->retrieveText(std::move(url), form, 5.0f, 15.0f);
-  while (request.running()) co_await engine::nextFrame();
-  if (request.succeeded()) engine::openURL(replaceAll(request->textResult, "/?", "?"));
-}
+engine::Routine quitMenu::getRedirect(std::string url) { co_await openMoreAppsPage(std::move(url)); }

@@ -13,6 +13,7 @@
 #include "launch/QueryForm.hpp"
 #include "launch/ServerConfig.hpp"
 #include "launch/TextEdit.hpp"
+#include "promotion/MoreAppsPage.hpp"
 #include "promotion/OverlayLayout.hpp"
 
 using engine::Gui;
@@ -128,14 +129,4 @@ engine::Routine socialNetworks::doSocialActive() {
   fistTime = false;
 }
 
-engine::Routine socialNetworks::getRedirect(std::string url) {
-  engine::HttpForm form;
-  if (GlobalVariables* g = GlobalVariables::find()) addQueryToForm(form, g->global_app_query);
-  form.add("pl", "y");
-  form.add("os", "android");
-  form.add("appquitmenu", "appquitmenu");
-  QuorzelWeb::RequestGuard request(QuorzelWeb::QZWeb::Instance());
-  request->retrieveText(std::move(url), form, 5.0f, 15.0f);
-  while (request.running()) co_await engine::nextFrame();
-  if (request.succeeded()) engine::openURL(replaceAll(trimReplyEnd(request->textResult), "/?", "?"));
-}
+engine::Routine socialNetworks::getRedirect(std::string url) { co_await openMoreAppsPage(std::move(url)); }

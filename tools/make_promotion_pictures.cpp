@@ -27,20 +27,6 @@ const Rgb kPurple{0.62f, 0.45f, 0.90f}, kPurpleDark{0.42f, 0.28f, 0.70f};
 const Rgb kTeal{0.20f, 0.72f, 0.72f}, kTealDark{0.10f, 0.50f, 0.52f};
 const Rgb kNight{0.16f, 0.20f, 0.42f}, kGrey{0.62f, 0.62f, 0.70f};
 
-// Opacity of a rounded card of w x h with corner radius r: 4 x 4 samples a pixel.
-std::function<float(int, int)> roundedAlpha(float w, float h, float r) {
-  return [w, h, r](int x, int y) {
-    int hits = 0;
-    for (int sy = 0; sy < 4; ++sy)
-      for (int sx = 0; sx < 4; ++sx) {
-        const float px = x + (sx + 0.5f) / 4, py = y + (sy + 0.5f) / 4;
-        const float cx = std::clamp(px, r, w - r), cy = std::clamp(py, r, h - r);
-        if (std::hypot(px - cx, py - cy) <= r) ++hits;
-      }
-    return float(hits) / 16;
-  };
-}
-
 void heart(Canvas& c, float cx, float cy, float r, Rgb colour) {
   c.disc(cx - r * 0.5f, cy - r * 0.2f, r * 0.55f, colour);
   c.disc(cx + r * 0.5f, cy - r * 0.2f, r * 0.55f, colour);

@@ -93,10 +93,13 @@ PromotionSpots buildSocialNetworks(PromotionSpots spots) {
 
 // "More games": a button that opens the panel of the maker's games.
 void buildMoreGames(engine::Object* canvas, PictureKeeper& keeper) {
-  const engine::Color ink{0.18f, 0.2f, 0.3f, 1}, card{1, 0.97f, 0.9f, 0.97f}, purple{0.62f, 0.45f, 0.9f, 1},
-      grey{0.55f, 0.55f, 0.62f, 1};
-  engine::Object* panel = game::ui::panel(canvas, "More Games Panel", {0.5f, 0.5f}, {0, 0}, {760, 420}, card);
-  game::ui::label(panel, "Title", {0.5f, 1}, {0, -50}, {700, 70}, "More games from our cats", 44, ink);
+  const engine::Color ink{0.18f, 0.2f, 0.3f, 1}, card{1, 0.97f, 0.9f, 1}, purple{0.62f, 0.45f, 0.9f, 1},
+      grey{0.55f, 0.55f, 0.62f, 1}, dim{0.1f, 0.12f, 0.2f, 0.45f};
+  // The button first, so that the panel's dimmed cover lies over it (and the menu's buttons).
+  engine::Button* open = game::ui::button(canvas, "More Games", {0, 0.5f}, {120, 0}, {200, 70}, "More games", purple);
+  engine::Object* panel = game::ui::panel(canvas, "More Games Panel", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, dim);
+  engine::Object* box = game::ui::panel(panel, "Card", {0.5f, 0.5f}, {0, 0}, {760, 480}, card);
+  game::ui::label(box, "Title", {0.5f, 1}, {0, -20}, {700, 70}, "More games from our cats", 44, ink);
   struct Game {
     const char* name;
     const char* id;  // empty: the id is the picture's name
@@ -106,7 +109,7 @@ void buildMoreGames(engine::Object* canvas, PictureKeeper& keeper) {
                {"Yarn Hop", "", "_QuorzelBasic/as/yarnhop.png"}};
   float x = -230;
   for (const Game& g : games) {
-    engine::Object* tile = game::ui::panel(panel, g.name, {0.5f, 0.5f}, {x, 10}, {170, 170}, {1, 1, 1, 1});
+    engine::Object* tile = game::ui::panel(box, g.name, {0.5f, 0.5f}, {x, 0}, {170, 170}, {1, 1, 1, 1});
     auto* image = tile->getComponent<engine::Image>();
     image->sprite = engine::Sprite::of(keeper.keep(shipped(g.picture)), "com.quorzel.yarnhop");
     auto* load = tile->addComponent<appListLoadGame>();
@@ -116,12 +119,10 @@ void buildMoreGames(engine::Object* canvas, PictureKeeper& keeper) {
     x += 230;
   }
   engine::Button* close =
-      game::ui::button(panel, "Close", {0.5f, 0}, {0, 60}, {240, 70}, "Back", grey);
+      game::ui::button(box, "Close", {0.5f, 0}, {0, 25}, {240, 70}, "Back", grey);
   close->obj().addComponent<appListExit>();
   close->onClick.addListener([panel] { panel->setActive(false); });
   panel->setActive(false);
-
-  engine::Button* open = game::ui::button(canvas, "More Games", {0, 0.5f}, {120, 0}, {200, 70}, "More games", purple);
   open->onClick.addListener([panel] { panel->setActive(true); });
 }
 

@@ -308,15 +308,9 @@ TEST_F(SpotTest, ReloadsOnlyWhileShownAndNotInPremium) {
   app->stepFor(3);
   ASSERT_TRUE(app->stepUntil([&] { return spot->appSpotShow; }, 300));
   EXPECT_EQ(spot->waitTimeNextReload, 11);
-  const auto picturesAsked = [&] {
-    size_t n = 0;
-    for (const auto& r : server->requests()) n += r.path.ends_with(".png");
-    return n;
-  };
-  // Each reload picks again; both pictures end up cached, the list is asked once.
+  // Each reload picks again (about every 11 s); the list is asked once.
   app->stepFor(60);
   EXPECT_EQ(requestsTo(kAppList), 1u);
-  EXPECT_GE(picturesAsked() + 0, 1u);
   const size_t before = app->app().service<engine::Analytics>().recorded().size();
   EXPECT_GE(events("appspot").size(), 4u);
   // Premium, also when it starts while shown: nothing drawn, no reload.

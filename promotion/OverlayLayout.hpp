@@ -1,5 +1,5 @@
 #pragma once
-// The layout the promotion overlays share (the quit dialog, the social-network menu): the
+// What the promotion overlays share (the quit dialog, the social-network menu): the layout, the
 // size factor for the screen's shape, shrunk by the overlay's step table on the screen's
 // diagonal, the picture's fit proportion, and one of nine anchors with margins. Works on any
 // overlay with the fields sWidth, sHeigth, placingx, placingy, imageSize(Landscape/Portrait),
@@ -9,6 +9,7 @@
 
 #include "ads/QuorzelBannerLayout.hpp"
 #include "engine/core/App.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/Texture.hpp"
@@ -58,6 +59,19 @@ bool layOut(Overlay& o, const engine::Texture* picture, std::span<const bannerla
     o.adY = at.y;
   }
   return true;
+}
+
+// The closing steps of an overlay: the remembered time scale given back (and forgotten, so a
+// later opening over a stopped game keeps it stopped), no more freezing, the blocker removed.
+template <class Overlay>
+void giveBack(Overlay& o) {
+  if (o.savedTimeScale > 0) {
+    engine::Time::setTimeScale(o.savedTimeScale);
+    o.savedTimeScale = 0;
+  }
+  o.setTimeFreeze = false;
+  o.amActive = false;
+  if (o.rayban) o.removeBlocker();
 }
 
 }  // namespace overlaylayout

@@ -173,13 +173,7 @@ void quitMenu::freezeTime() {
 // ---- closing ----
 
 void quitMenu::closeOverlay() {
-  if (savedTimeScale > 0) {
-    engine::Time::setTimeScale(savedTimeScale);
-    savedTimeScale = 0;  // given back once: a later opening over a stopped game keeps it stopped
-  }
-  setTimeFreeze = false;
-  amActive = false;
-  if (rayban) removeBlocker();
+  overlaylayout::giveBack(*this);
   quitActive = false;
 }
 

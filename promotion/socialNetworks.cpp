@@ -106,13 +106,7 @@ void socialNetworks::onGUI() {
 }
 
 void socialNetworks::resumeAgain(bool delayed) {
-  if (savedTimeScale > 0) {
-    engine::Time::setTimeScale(savedTimeScale);
-    savedTimeScale = 0;  // given back once: a later opening over a stopped game keeps it stopped
-  }
-  setTimeFreeze = false;
-  amActive = false;
-  if (rayban) removeBlocker();
+  overlaylayout::giveBack(*this);
   if (delayed) {
     if (!closing_.running()) closing_ = startRoutine(doSocialActive());
     return;

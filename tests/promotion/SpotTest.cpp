@@ -499,3 +499,22 @@ TEST_F(SpotTest, AppListOpensStorePagesAndTheBackKeyCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpotTest, TheDebugLinesMaskWhatNamesThePlayer) {
+  make();
+  global->global_app_query = "app_name=whiskerdash&user_id=u42&build_fingerprint=fp/1&cpus=4";
+  appSpot* spot = makeAppSpot();
+  spot->debugOn = true;
+  app->stepFor(3);
+  bool seen = false;
+  for (const std::string& line : DebugStreamer::messages) {
+    EXPECT_EQ(line.find("u42"), std::string::npos) << line;
+    EXPECT_EQ(line.find("fp/1"), std::string::npos) << line;
+    seen = seen || line == "Appspot: Get Icon List - postQuery: app_name=whiskerdash&user_id=***&build_fingerprint=***&cpus=4";
+  }
+  EXPECT_TRUE(seen);
+}
+
+}  // namespace

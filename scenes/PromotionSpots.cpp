@@ -44,23 +44,20 @@ Picture shipped(const std::string& path) {
 
 appSpot* buildAppSpot(const Picture& spinner, const Picture& backdrop) {
   auto* spot = engine::Object::create(std::string(appSpot::kObjectName))->addComponent<appSpot>();
-  spot->RightTop = true;
+  spot->RightMiddle = true;  // the top right corner holds the settings button
   spot->iconSize = 28;
   spot->marginOverall = 3;
-  spot->marginTop = 2;
   spot->loadImage = spinner;
   spot->backgroundTexture = backdrop;
   return spot;
 }
 
-shopSpot* buildShopSpot(engine::Object* canvas, PictureKeeper& keeper, const Picture& spinner,
-                        const Picture& backdrop) {
+shopSpot* buildShopSpot(engine::Object* canvas, const Picture& spinner, const Picture& backdrop) {
   engine::Object* o = engine::Object::create(std::string(shopSpot::kObjectName));
   o->setActive(false);  // wakes once its button is set
-  // The button: a raw image at the right edge, under the app spot.
-  engine::Object* face = game::ui::panel(canvas, "Shop Spot Button", {1, 0.5f}, {-90, -10}, {150, 150}, {1, 1, 1, 1});
+  // The button: a raw image at the left edge, below the middle.
+  engine::Object* face = game::ui::panel(canvas, "Shop Spot Button", {0, 0.5f}, {30, -40}, {150, 150}, {1, 1, 1, 1});
   auto* image = face->getComponent<engine::Image>();
-  image->texture = keeper.keep(shipped("_QuorzelBasic/sh/fishfeast.png"));
   auto* shop = o->addComponent<shopSpot>();
   shop->shopSpotButton = image;
   shop->loadImage = spinner;
@@ -96,7 +93,7 @@ void buildMoreGames(engine::Object* canvas, PictureKeeper& keeper) {
   const engine::Color ink{0.18f, 0.2f, 0.3f, 1}, card{1, 0.97f, 0.9f, 1}, purple{0.62f, 0.45f, 0.9f, 1},
       grey{0.55f, 0.55f, 0.62f, 1}, dim{0.1f, 0.12f, 0.2f, 0.45f};
   // The button first, so that the panel's dimmed cover lies over it (and the menu's buttons).
-  engine::Button* open = game::ui::button(canvas, "More Games", {0, 0.5f}, {120, 0}, {200, 70}, "More games", purple);
+  engine::Button* open = game::ui::button(canvas, "More Games", {0, 0.5f}, {30, 120}, {200, 70}, "More games", purple);
   engine::Object* panel = game::ui::panel(canvas, "More Games Panel", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, dim);
   engine::Object* box = game::ui::panel(panel, "Card", {0.5f, 0.5f}, {0, 0}, {760, 480}, card);
   game::ui::label(box, "Title", {0.5f, 1}, {0, -20}, {700, 70}, "More games from our cats", 44, ink);
@@ -139,7 +136,7 @@ PromotionSpots buildPromotionSpots() {
 
   PromotionSpots spots;
   spots.app = buildAppSpot(spinner, backdrop);
-  spots.shop = buildShopSpot(canvas, *keeper, spinner, backdrop);
+  spots.shop = buildShopSpot(canvas, spinner, backdrop);
   buildMoreGames(canvas, *keeper);
   return buildSocialNetworks(spots);
 }

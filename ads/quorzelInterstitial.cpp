@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "ads/AdOrder.hpp"
+#include "ads/PictureChain.hpp"
 #include "ads/AdPlayer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -38,42 +39,6 @@ constexpr std::string_view kSection = "\xC2\xA7";  // the section sign, U+00A7
 std::string replaceAll(std::string s, std::string_view from, std::string_view to) {
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
   return s;
-}
-
-std::shared_ptr<engine::Texture> decoded(std::span<const std::uint8_t> bytes) {
-  auto t = std::make_shared<engine::Texture>();
-  if (!t->loadImage(bytes)) return nullptr;
-  t->setWrapMode(engine::TextureWrap::Clamp);
-  return t;
-}
-
-// Writes through a temporary file beside the target, so a cut-off write leaves no half picture.
-bool writeWhole(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-  std::filesystem::path temp = file;
-  temp += ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out.good()) {
-      out.close();
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec) std::filesystem::remove(temp, ec);
-  return !ec;
-}
-
-std::optional<std::vector<std::uint8_t>> readWhole(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // A picture address from a reply keeps the form only over https; over http it is fetched
@@ -202,45 +167,25 @@ engine::Routine quorzelInterstitial::getIntersticials() {
 engine::Routine quorzelInterstitial::loadPicture(std::string fileName, std::string url,
                                                  std::shared_ptr<engine::Texture>* into, bool* decodedOk, bool landscape) {
   const std::string mark = landscape ? "L " : "";
-  const std::optional<std::filesystem::path> cached = QZSave::cacheFile("interstitial", fileName);
-  if (cached) {
-    if (auto bytes = readWhole(*cached)) {
-      debug(mark + "intern image 2 :" + std::to_string(bytes->size()));
-      if (auto t = decoded(*bytes)) {
-        *into = std::move(t);
-        *decodedOk = true;
-        co_return;
-      }
-      std::error_code ec;
-      std::filesystem::remove(*cached, ec);  // a broken copy counts as missing
-    }
+  PictureChain::Request chain;
+  chain.category = "interstitial";
+  chain.shippedFolder = std::string(kResourceFolder);
+  chain.fileName = std::move(fileName);
+  chain.url = url;
+  chain.form = formFor(url, serverForm());
+  chain.note = [this, mark](PictureChain::Request::Step step, const std::string& detail) {
+    using Step = PictureChain::Request::Step;
+    if (step == Step::CacheRead) debug(mark + "intern image 2 :" + detail);
+    if (step == Step::ShippedLookup) debug(" found int Resources???? " + detail);
+    if (step == Step::ShippedFound) debug(" found in Resources: " + detail);
+    if (step == Step::Downloaded) debug(mark + "download image 2 : lenght: " + detail);
+  };
+  PictureChain::Result got;
+  co_await PictureChain::load(std::move(chain), &got);
+  if (got.picture) {
+    *into = std::move(got.picture);
+    *decodedOk = true;
   }
-  const std::string resource = std::string(kResourceFolder) + fileName;
-  debug(" found int Resources???? " + resource);
-  if (auto bytes = engine::app().service<engine::Resources>().bytes(resource)) {
-    if (auto t = decoded(*bytes)) {
-      debug(" found in Resources: " + resource);
-      *into = std::move(t);
-      *decodedOk = true;
-      co_return;
-    }
-  }
-  const engine::HttpForm form = serverForm();
-  QZWeb* web = QZWeb::Instance();
-  Handle<QZWeb> request(web);
-  web->retrieveBinary(url, formFor(url, form), 4, 15, true);
-  co_await engine::waitUntil([&request] { return !request || request->status; });
-  if (!request) co_return;
-  if (!request->error && request->bytesResult) {
-    const std::vector<std::uint8_t>& bytes = *request->bytesResult;
-    debug(mark + "download image 2 :" + request->textResult + " lenght: " + std::to_string(bytes.size()));
-    if (auto t = decoded(bytes)) {
-      if (cached) writeWhole(*cached, bytes);
-      *into = std::move(t);
-      *decodedOk = true;
-    }
-  }
-  request->destroyInstance();
 }
 
 void quorzelInterstitial::showQzInterstitial() {

@@ -132,7 +132,7 @@ engine::Routine CallJavaBridge::GetAndroidPreAd() {
     leaveNow = true;
   } else {
     // 8. The reply names the picture.
-    std::string address = reply;
+    std::string address = trimReplyEnd(reply);
     std::erase(address, '\n');
     const std::string fileName = address.substr(address.rfind('/') + 1);
     debug("Pread ----- myPath exists?: " + cacheFolder + " filename: " + fileName);
@@ -243,7 +243,7 @@ engine::Routine CallJavaBridge::getRedirect(std::string url, std::string query) 
   request->retrieveText(url, form, randomPicture ? 8.0f : 3.0f, randomPicture ? 10.0f : 7.0f);
   while (request.running()) co_await engine::nextFrame();
   if (request.succeeded()) {
-    const std::string answer = request->textResult;
+    const std::string answer = trimReplyEnd(request->textResult);
     engine::app().service<engine::Analytics>().logEvent("prepostAd", prePostAd + "_click",
                                                         replaceAll(answer, "market://details/?", ""));
     engine::openURL(replaceAll(answer, "/?", "?"));

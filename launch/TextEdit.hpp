@@ -14,3 +14,10 @@ inline std::string replaceAll(std::string text, std::string_view from, std::stri
     text.replace(at, from.size(), to);
   return text;
 }
+
+// `text` without the line ends and blanks the server prints after a reply ("\r\n", "\n", " "),
+// so that an address or a file name read from it passes the opener's and the file checks.
+inline std::string trimReplyEnd(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+  return text;
+}

@@ -19,6 +19,8 @@
 #include "launch/ServerConfig.hpp"
 #include "launch/TextEdit.hpp"
 #include "launch/loadingActivityIndicator.hpp"
+#include "promotion/MoreAppsPage.hpp"
+#include "promotion/OverlayLayout.hpp"
 #include "promotion/RateItAutomatic.hpp"
 #include "promotion/socialNetworks.hpp"
 
@@ -82,49 +84,7 @@ void quitMenu::RayBanObject() { RayBan::RayBanObject(kBlockerName, obj().positio
 
 // ---- layout ----
 
-void quitMenu::createImage() {
-  sWidth = float(engine::Screen::width());
-  sHeigth = float(engine::Screen::height());
-  placingx = sWidth * 0.5f;
-  placingy = sHeigth * 0.5f;
-  imageSize = sWidth > sHeigth ? imageSizeLandscape : imageSizePortrait;
-  laidOut_ = false;
-  const engine::Texture* picture = imageBackground.get();
-  if (!picture || picture->width() <= 0 || picture->height() <= 0) {
-    myProportion = 0;  // nothing to place
-    return;
-  }
-  bannerlayout::Input in;
-  in.screenWidth = sWidth;
-  in.screenHeight = sHeigth;
-  in.dpi = engine::Screen::dpi();
-  in.pictureWidth = float(picture->width());
-  in.pictureHeight = float(picture->height());
-  in.turnOnWideScreen = false;
-  in.unscaled = SimulatePhoneInEditor &&
-                engine::app().service<engine::Device>().platform() == engine::PlatformKind::WindowsEditor;
-  in.margins = {float(marginOverall), float(marginLeft), float(marginRight), float(marginTop), float(marginBottom)};
-  myProportion = bannerlayout::fitProportion(in);
-  imageSize /= bannerlayout::stepDivisor(in, kQuitSteps);
-  imageSizeY = imageSize * (in.pictureHeight * 0.5f);
-  imageSizeX = imageSize * (in.pictureWidth * 0.5f);
-  in.bannerWidth = imageSizeX;
-  in.bannerHeight = imageSizeY;
-
-  using A = bannerlayout::Anchor;
-  const std::pair<bool, A> anchors[] = {{LeftTop, A::LeftTop},           {MiddleTop, A::MiddleTop},
-                                        {RightTop, A::RightTop},         {LeftMiddle, A::LeftMiddle},
-                                        {Middle, A::Middle},             {RightMiddle, A::RightMiddle},
-                                        {LeftBottom, A::LeftBottom},     {MiddleBottom, A::MiddleBottom},
-                                        {RightBottom, A::RightBottom}};
-  for (const auto& [on, anchor] : anchors) {
-    if (!on) continue;
-    const engine::Vec2 at = bannerlayout::position(in, anchor, myProportion);
-    adX = at.x;
-    adY = at.y;
-  }
-  laidOut_ = true;
-}
+void quitMenu::createImage() { laidOut_ = overlaylayout::layOut(*this, imageBackground.get(), kQuitSteps); }
 
 engine::Rect quitMenu::pictureRect() const { return {adX, adY, imageSizeX * myProportion, imageSizeY * myProportion}; }
 
@@ -213,13 +173,7 @@ void quitMenu::freezeTime() {
 // ---- closing ----
 
 void quitMenu::closeOverlay() {
-  if (savedTimeScale > 0) {
-    engine::Time::setTimeScale(savedTimeScale);
-    savedTimeScale = 0;  // given back once: a later opening over a stopped game keeps it stopped
-  }
-  setTimeFreeze = false;
-  amActive = false;
-  if (rayban) removeBlocker();
+  overlaylayout::giveBack(*this);
   quitActive = false;
 }
 
@@ -254,14 +208,4 @@ engine::Routine quitMenu::rateWaitLoadScene(float time) {
   me->loadQuitScene();
 }
 
-engine::Routine quitMenu::getRedirect(std::string url) {
-  engine::HttpForm form;
-  if (GlobalVariables* gv = GlobalVariables::find()) addQueryToForm(form, gv->global_app_query);
-  form.add("pl", "y");
-  form.add("os", "android");
-  form.add("appquitmenu", "appquitmenu");
-  QuorzelWeb::RequestGuard request(QuorzelWeb::QZWeb::Instance());
-  request->retrieveText(std::move(url), form, 5.0f, 15.0f);
-  while (request.running()) co_await engine::nextFrame();
-  if (request.succeeded()) engine::openURL(replaceAll(request->textResult, "/?", "?"));
-}
+engine::Routine quitMenu::getRedirect(std::string url) { co_await openMoreAppsPage(std::move(url)); }

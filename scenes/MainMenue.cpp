@@ -46,6 +46,7 @@
 #include "scenes/RatePrompt.hpp"
 #include "scenes/PrivacyScreens.hpp"
 #include "scenes/Shapes.hpp"
+#include "scenes/PromotionSpots.hpp"
 #include "scenes/game/GameParts.hpp"
 
 namespace scenes {
@@ -444,6 +445,7 @@ void buildMainMenue() {
   buildQuitMenu();
   buildRatePrompt();
   buildStarPopup(true);
+  buildPromotionSpots();
 }
 
 }  // namespace scenes

@@ -55,6 +55,7 @@
 #include "scenes/Painter.hpp"
 #include "scenes/PrivacyScreens.hpp"
 #include "scenes/RatePrompt.hpp"
+#include "scenes/Spinner.hpp"
 
 namespace scenes {
 namespace {
@@ -67,27 +68,6 @@ std::shared_ptr<engine::Texture> launchBackground() {
   Canvas c(64, 128);
   c.fillRows({0.60f, 0.82f, 0.97f, 1}, {0.99f, 0.93f, 0.80f, 1});
   return c.texture("launch background");
-}
-
-// Twelve paw-orange dots on a ring, fading round: turned step by step it reads as a spinner.
-std::shared_ptr<engine::Texture> launchSpinner() {
-  constexpr int kSize = 256;
-  Canvas c(kSize, kSize);
-  constexpr float kPi = 3.14159265f;
-  for (int i = 0; i < 12; ++i) {
-    const float angle = float(i) * 2 * kPi / 12;
-    const float cx = kSize / 2.0f + std::sin(angle) * 96, cy = kSize / 2.0f - std::cos(angle) * 96;
-    c.disc(cx, cy, 10.0f + float(i) * 0.9f, {0.98f, 0.55f, 0.15f, 0.25f + 0.75f * float(i) / 11.0f});
-  }
-  return c.texture("launch spinner");
-}
-
-// A soft white disc that fades to nothing at its rim: the calm ground behind a spinner.
-std::shared_ptr<engine::Texture> launchSpinnerBackdrop() {
-  constexpr int kSize = 128;
-  Canvas c(kSize, kSize);
-  for (int r = 60; r > 0; r -= 4) c.disc(kSize / 2.0f, kSize / 2.0f, float(r), {1, 1, 1, 0.12f});
-  return c.texture("launch spinner backdrop");
 }
 
 // A white round button with a dark cross.

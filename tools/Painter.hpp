@@ -174,6 +174,7 @@ const char* glyph(char ch) {
     case 'C': return " ### #   ##    #    #    #   # ### ";
     case 'D': return "#### #   ##   ##   ##   ##   ##### ";
     case 'E': return "######    #    #### #    #    #####";
+    case 'F': return "######    #    #### #    #    #    ";
     case 'H': return "#   ##   ##   #######   ##   ##   #";
     case 'I': return " ###   #    #    #    #    #   ### ";
     case 'K': return "#   ##  # # #  ##   # #  #  # #   #";
@@ -216,6 +217,20 @@ const Rgb kFur{0.98f, 0.58f, 0.18f}, kFurDark{0.85f, 0.42f, 0.10f}, kCream{1.0f,
 const Rgb kInk{0.16f, 0.13f, 0.18f}, kPink{0.98f, 0.55f, 0.65f}, kWhite{1, 1, 1};
 const Rgb kGold{1.0f, 0.82f, 0.15f}, kGoldDark{0.86f, 0.62f, 0.05f};
 const Rgb kGreen{0.22f, 0.72f, 0.35f}, kGreenDark{0.12f, 0.50f, 0.22f};
+
+// Opacity of a rounded card of w x h with corner radius r, 4 x 4 samples a pixel (soft edges).
+std::function<float(int, int)> roundedAlpha(float w, float h, float r) {
+  return [w, h, r](int x, int y) {
+    int hits = 0;
+    for (int sy = 0; sy < 4; ++sy)
+      for (int sx = 0; sx < 4; ++sx) {
+        const float px = x + (sx + 0.5f) / 4, py = y + (sy + 0.5f) / 4;
+        const float cx = std::clamp(px, r, w - r), cy = std::clamp(py, r, h - r);
+        if (std::hypot(px - cx, py - cy) <= r) ++hits;
+      }
+    return float(hits) / 16;
+  };
+}
 
 // The cat's face centred at (cx, cy), r the head's radius.
 void catFace(Canvas& c, float cx, float cy, float r) {

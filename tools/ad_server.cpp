@@ -11,7 +11,10 @@
 //               resources folder under /it/ (over http, so fetched without the form)
 //   house tap   the game's store link
 //   launch      the launch picture calls answer "Not Found", so the game goes straight on
-//   more games  the quit dialog's more-games page: the game's store link
+//   more games  the quit dialog's more-games page: the game's store link; the social menu's:
+//               another game's
+//   spots       the app-spot and shop-spot lists, their pictures (the shipped ones, from the
+//               resources folder) and the links their taps open
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -72,7 +75,20 @@ int main(int argc, char** argv) {
   }
   server.script("/android/ad/houseads/houseads.pl", LoopbackReply::address(base + "/banner/whiskerdash_banner.png"));
   server.script("/banner/whiskerdash_banner.png", LoopbackReply::bytes(engine::encodePng(320, 50, strip, true), "image/png"));
-  server.script("/android/ad/appspot/redirect.pl", LoopbackReply::text("market://details/?id=com.quorzel.whiskerdash"));
+  server.script("/android/ad/appspot/redirect.pl", LoopbackReply::text("market://details/?id=com.quorzel.pawpaddle\n"));
+
+  // The spots: their lists (printed as lines, as the real server does), pictures and taps.
+  server.script("/android/ad/appspot/appspot_list.pl", LoopbackReply::text("300,pawpaddle,yarnhop,moonmice\n"));
+  for (const char* name : {"pawpaddle", "yarnhop", "moonmice"})
+    server.script(std::string("/android/ad/appspot/") + name + ".png",
+                  LoopbackReply::bytes(fileBytes(resources / "_QuorzelBasic/as" / (std::string(name) + ".png")), "image/png"));
+  server.script("/android/ad/shopspot/shopspot_list.pl", LoopbackReply::text("300,fishfeast,starbakery\n"));
+  for (const char* name : {"fishfeast", "starbakery"})
+    server.script(std::string("/android/ad/shopspot/") + name + ".png",
+                  LoopbackReply::bytes(fileBytes(resources / "_QuorzelBasic/sh" / (std::string(name) + ".png")), "image/png"));
+  server.script("/android/ad/shopspot/redirect.pl", LoopbackReply::text("market://details?id=com.quorzel.fishfeast\n"));
+  server.script("/android/ad/quit/more_apps.pl?socialnetworks",
+                LoopbackReply::text("market://details/?id=com.quorzel.moonmice\n"));
   server.script("/android/ad/quit/more_apps.pl", LoopbackReply::text("market://details/?id=com.quorzel.whiskerdash"));
   // The way out: the post-ad picture (the star popup opens over it once) and the feedback post.
   const std::string postAd = "/android/ad/pread/pp/com.quorzel.whiskerdash_pp_landscape.jpg";

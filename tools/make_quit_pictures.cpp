@@ -20,17 +20,8 @@ const Rgb kBlue{0.30f, 0.58f, 0.95f}, kBlueDark{0.18f, 0.40f, 0.75f};
 const Rgb kRed{0.96f, 0.42f, 0.38f}, kRedDark{0.76f, 0.25f, 0.24f};
 const Rgb kSky{0.80f, 0.92f, 1.0f}, kCard{1.0f, 0.97f, 0.90f};
 
-// Opacity of the rounded card: 4 x 4 samples a pixel.
-float cardAlpha(int x, int y) {
-  int hits = 0;
-  for (int sy = 0; sy < 4; ++sy)
-    for (int sx = 0; sx < 4; ++sx) {
-      const float px = x + (sx + 0.5f) / 4, py = y + (sy + 0.5f) / 4;
-      const float cx = std::clamp(px, kCorner, kWidth - kCorner), cy = std::clamp(py, kCorner, kHeight - kCorner);
-      if (std::hypot(px - cx, py - cy) <= kCorner) ++hits;
-    }
-  return float(hits) / 16;
-}
+// Opacity of the rounded card.
+const auto cardAlpha = roundedAlpha(kWidth, kHeight, kCorner);
 
 void card(Canvas& c) {
   c.verticalGradient(0, kHeight, kSky, kCard);

@@ -146,18 +146,25 @@ TEST_F(PreAdPicture, AShippedPictureIsShownWhenTheCacheHasNone) {
 }
 
 TEST_F(PreAdPicture, ANewPictureIsDownloadedWithTheSameFormAndCached) {
-  const auto bytes = jpeg(64, 40);
-  answerPictureRequest(pictureAddress("com.quorzel.fresh_9_landscape.jpg"));
-  servePicture("com.quorzel.fresh_9_landscape.jpg", bytes);
-  start(1280, 720);
-  ASSERT_TRUE(stepUntilPictureShown());
-  EXPECT_EQ(launch()->preAdImage->width(), 64);
-  const auto downloads = requestsTo("/android/ad/pread/pp/com.quorzel.fresh_9_landscape.jpg");
-  ASSERT_EQ(downloads.size(), 1u);
-  EXPECT_EQ(downloads[0].method, "POST");
-  EXPECT_EQ(downloads[0].form, pictureForm("l"));
-  EXPECT_EQ(engine::Files::readBytes(cacheFolder() / "com.quorzel.fresh_9_landscape.jpg"), bytes);
-  EXPECT_TRUE(noRequestObjects());
+  // The server prints its reply as a line; its line end, also CR LF, is not part of the name.
+  for (const auto& [file, lineEnd] : {std::pair{"com.quorzel.fresh_9_landscape.jpg", ""},
+                                      std::pair{"com.quorzel.fresh_10_landscape.jpg", "\r\n"}}) {
+    SCOPED_TRACE(file);
+    const auto bytes = jpeg(64, 40);
+    answerPictureRequest(pictureAddress(file) + lineEnd);
+    servePicture(file, bytes);
+    start(1280, 720);
+    ASSERT_TRUE(stepUntilPictureShown());
+    EXPECT_EQ(launch()->preAdImage->width(), 64);
+    const auto downloads = requestsTo((std::string("/android/ad/pread/pp/") + file).c_str());
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_EQ(downloads[0].method, "POST");
+    EXPECT_EQ(downloads[0].form, pictureForm("l"));
+    EXPECT_EQ(engine::Files::readBytes(cacheFolder() / file), bytes);
+    EXPECT_TRUE(noRequestObjects());
+    app.reset();
+    QZSave::resetForNewRun();
+  }
 }
 
 // A run on the manual clock replays: with the same seed, input and server replies the picture
@@ -231,7 +238,7 @@ TEST_F(PreAdPicture, ACachedFileThatDoesNotDecodeIsReplacedByADownload) {
 
 TEST_F(PreAdPicture, AnAddressWhoseFileNameIsNotPlainCountsAsMissing) {
   const std::string replies[] = {
-      pictureAddress("com.quorzel.crlf_1.jpg") + "\r\n",  // a carriage return stays in the name
+      pictureAddress("com.quorzel.cr_1.jpg\r.jpg"),  // a carriage return inside the name
       https("promo-ssl.test", "/android/ad/pread/pp/.."),
       https("promo-ssl.test", "/android/ad/pread/pp/"),
   };

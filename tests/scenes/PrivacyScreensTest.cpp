@@ -285,9 +285,7 @@ class PrivacyMenu : public PrivacyScreens {
     engine::dontDestroyOnLoad(ads);
     engine::Object* video = engine::Object::create("QuorzelVideoAds");
     engine::dontDestroyOnLoad(video);
-    // The menu scene has its own "Quit Menu".
-    for (const char* name : {"Shop Spot Android", "App Spot Android", "Social Networks"})
-      engine::dontDestroyOnLoad(engine::Object::create(name));
+    // The menu scene has its own "Quit Menu", spots and "Social Networks".
     app->scenes().loadScene(1);
     app->steps(3);
   }

@@ -128,9 +128,9 @@ engine::Text* counter(Object* bar, const char* name, float x, Icon kind, Color t
 }
 
 void buildTopBar(Object* canvas, UIMainmenue& menu) {
-  menu.CoinsInHand = counter(canvas, "CoinsInHand", 30, Icon::Coin, {0.65f, 0.42f, 0.02f, 1}, 250);
-  menu.KeysInHand = counter(canvas, "KeysInHand", 295, Icon::Heart, {0.8f, 0.2f, 0.3f, 1}, 210);
-  menu.RobotsInHand = counter(canvas, "RobotsInHand", 520, Icon::Teddy, {0.5f, 0.32f, 0.15f, 1}, 130);
+  menu.CoinsInHand = counter(canvas, "CoinsInHand", 180, Icon::Coin, {0.65f, 0.42f, 0.02f, 1}, 250);
+  menu.KeysInHand = counter(canvas, "KeysInHand", 445, Icon::Heart, {0.8f, 0.2f, 0.3f, 1}, 210);
+  menu.RobotsInHand = counter(canvas, "RobotsInHand", 670, Icon::Teddy, {0.5f, 0.32f, 0.15f, 1}, 130);
   Object* best = look::card(canvas, "Best", {1, 1}, {-150, -22}, {200, 64}, {1, 1, 1, 0.92f});
   look::picture(best, "Icon", {0, 0.5f}, {10, 2}, {46, 46}, Icon::Trophy);
   menu.BestScore = ui::label(best, "BestScore", {0, 0.5f}, {60, 2}, {130, 56}, "0", 30, look::kInk);
@@ -325,11 +325,11 @@ void buildPanels(Object* canvas, UIMainmenue& menu) {
 }
 
 void buildSideButtons(Object* canvas, UIMainmenue& menu) {
-  look::iconButton(canvas, "UpgradePressed", {0, 0.5f}, {30, 150}, {200, 76}, "Power", Icon::Upgrade, look::kPurple)
+  look::iconButton(canvas, "UpgradePressed", {0, 0.5f}, {30, 170}, {200, 72}, "Power", Icon::Upgrade, look::kPurple)
       ->onClick.bind(&menu, &UIMainmenue::UpgradePressed);
-  look::iconButton(canvas, "BuyLIfe", {0, 0.5f}, {30, 60}, {200, 76}, "Lives", Icon::Heart, look::kRed)
+  look::iconButton(canvas, "BuyLIfe", {0, 0.5f}, {30, 93}, {200, 72}, "Lives", Icon::Heart, look::kRed)
       ->onClick.bind(&menu, &UIMainmenue::BuyLIfe);
-  look::iconButton(canvas, "CharacterUpgrade", {0, 0.5f}, {30, -30}, {200, 76}, "Cats", Icon::Cat, look::kPink)
+  look::iconButton(canvas, "CharacterUpgrade", {0, 0.5f}, {30, 16}, {200, 72}, "Cats", Icon::Cat, look::kPink)
       ->onClick.bind(&menu, &UIMainmenue::CharacterUpgrade);
 }
 
@@ -376,7 +376,7 @@ class ModeCaption : public engine::Component {
 };
 
 void buildGameMode(Object* canvas) {
-  Object* box = look::card(canvas, "GameMode", {1, 0.5f}, {-30, 60}, {224, 270}, {1, 1, 1, 0.55f});
+  Object* box = look::card(canvas, "GameMode", {1, 0.5f}, {-230, 60}, {224, 270}, {1, 1, 1, 0.55f});
   engine::Text* caption = ui::label(box, "Caption", {0.5f, 1}, {0, -12}, {214, 40}, "", 26, look::kInk);
   caption->fontStyle = engine::FontStyle::Bold;
   auto* group = box->addComponent<engine::ToggleGroup>();

@@ -17,6 +17,7 @@
 #include "promotion/shopSpot.hpp"
 #include "promotion/socialNetworks.hpp"
 #include "promotion/socialNetworksIcon.hpp"
+#include "scenes/MenuLook.hpp"
 #include "scenes/Spinner.hpp"
 #include "scenes/game/GameParts.hpp"
 
@@ -55,8 +56,8 @@ appSpot* buildAppSpot(const Picture& spinner, const Picture& backdrop) {
 shopSpot* buildShopSpot(engine::Object* canvas, const Picture& spinner, const Picture& backdrop) {
   engine::Object* o = engine::Object::create(std::string(shopSpot::kObjectName));
   o->setActive(false);  // wakes once its button is set
-  // The button: a raw image at the left edge, below the middle.
-  engine::Object* face = game::ui::panel(canvas, "Shop Spot Button", {0, 0.5f}, {30, -40}, {150, 150}, {1, 1, 1, 1});
+  // The button: a raw image beside the menu's left column.
+  engine::Object* face = game::ui::panel(canvas, "Shop Spot Button", {0, 0.5f}, {260, 60}, {150, 150}, {1, 1, 1, 1});
   auto* image = face->getComponent<engine::Image>();
   auto* shop = o->addComponent<shopSpot>();
   shop->shopSpotButton = image;
@@ -93,7 +94,8 @@ void buildMoreGames(engine::Object* canvas, PictureKeeper& keeper) {
   const engine::Color ink{0.18f, 0.2f, 0.3f, 1}, card{1, 0.97f, 0.9f, 1}, purple{0.62f, 0.45f, 0.9f, 1},
       grey{0.55f, 0.55f, 0.62f, 1}, dim{0.1f, 0.12f, 0.2f, 0.45f};
   // The button first, so that the panel's dimmed cover lies over it (and the menu's buttons).
-  engine::Button* open = game::ui::button(canvas, "More Games", {0, 0.5f}, {30, 120}, {200, 70}, "More games", purple);
+  engine::Button* open =
+      look::iconButton(canvas, "More Games", {0, 0.5f}, {30, -52}, {200, 60}, "More", look::Icon::Star, purple);
   engine::Object* panel = game::ui::panel(canvas, "More Games Panel", {0.5f, 0.5f}, {0, 0}, {4000, 4000}, dim);
   engine::Object* box = game::ui::panel(panel, "Card", {0.5f, 0.5f}, {0, 0}, {760, 480}, card);
   game::ui::label(box, "Title", {0.5f, 1}, {0, -20}, {700, 70}, "More games from our cats", 44, ink);

@@ -47,7 +47,9 @@ class BannerFixture : public WebFixture {
     for (auto& [k, v] : extra) s[k] = v;
     makeApp(s);
     engine::installUiServices(app->app());
-    engine::Screen::setResolution(1080, 1920);
+    // A phone held upright: its window is the whole 1080 x 1920 screen (the picture is not scaled,
+    // so a tap lands where the banner is drawn).
+    engine::Screen::get().setWindowSize(1080, 1920);
     engine::Screen::get().setDpi(420);
     engine::UrlOpener::global().clearRequests();
     auto& scenes = app->scenes();

@@ -354,10 +354,11 @@ TEST(CommandLine, TheMainRoadScriptReachesTheNextLevelWithThePrizesPaid) {
   EXPECT_EQ(outputs[0], outputs[1]);
 }
 
-// The committed endless script goes from the launch scene through the birth-year gate and the
-// menu into an endless run that it steers to the end: the same output on every fresh data
-// folder; on a folder that has answered the gate the run is the same and only the wallet, which
-// keeps the coins of the earlier run, differs.
+// The committed endless script goes from the launch scene through the birth-year gate, the menu
+// and the first run's tutorial into an endless run that it steers to the end: the same output on
+// every fresh data folder. On a folder that has answered the gate its taps meet nothing on the
+// way: the menu's taps start the run at once (the tutorial is only for a first run) and the
+// wallet keeps the coins of the earlier run.
 TEST(CommandLine, TheEndlessRunScriptGoesThroughTheMenuAndPrintsTheSameRunEachTime) {
   const std::vector<std::string> args = {"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--input",
                                          WD_RUNS "/endless.txt", "--frames", "5400"};
@@ -369,7 +370,8 @@ TEST(CommandLine, TheEndlessRunScriptGoesThroughTheMenuAndPrintsTheSameRunEachTi
   engine::testing::TempDir first("wd-game-data"), second("wd-game-data");
   const GameRun a = run(first.path());
   ASSERT_EQ(a.exitCode, 0) << a.err;
-  EXPECT_NE(a.out.find("scene PrePostAd\nscene MainMenue\nscene Game\n"), std::string::npos) << a.out;
+  EXPECT_NE(a.out.find("scene PrePostAd\nscene MainMenue\nscene howtoplay_run\nscene Game\n"), std::string::npos)
+      << a.out;
   std::smatch m;
   ASSERT_TRUE(std::regex_search(a.out, m,
                                 std::regex("state scene=Game meters=([0-9]+) coins=([0-9]+) wallet=([0-9]+) lives=[0-9]+ "
@@ -380,8 +382,12 @@ TEST(CommandLine, TheEndlessRunScriptGoesThroughTheMenuAndPrintsTheSameRunEachTi
   EXPECT_EQ(m[3], m[2]) << "a fresh wallet holds the run's coins";
   EXPECT_EQ(run(second.path()).out, a.out);
   const GameRun again = run(second.path());
-  const std::string wallet = "wallet=" + std::to_string(2 * std::stoi(m[2]));
-  EXPECT_EQ(again.out, std::regex_replace(a.out, std::regex("wallet=[0-9]+"), wallet));
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_NE(again.out.find("scene PrePostAd\nscene MainMenue\nscene Game\n"), std::string::npos) << again.out;
+  std::smatch kept;
+  ASSERT_TRUE(std::regex_search(again.out, kept, std::regex("state scene=Game .* wallet=([0-9]+) ")))
+      << again.out;
+  EXPECT_GE(std::stoi(kept[1]), std::stoi(m[2])) << "the earlier run's coins stay in the wallet";
 }
 
 TEST(CommandLine, ABadInputScriptNamesItsLine) {

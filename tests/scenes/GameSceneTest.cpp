@@ -215,20 +215,29 @@ void answerTheGate(Game& g) {
   tapOn(g, "Consent Canvas/Consent Card/OK");
 }
 
-// In the menu: a mode button, then the default city.
-void pickModeAndCity(Game& g, const char* mode) {
+// In the menu: a mode card of the entry strip, then the default city on the city panel. A first
+// endless run shows the tutorial before the run; `tutorial` says whether this one should.
+void pickModeAndCity(Game& g, const char* mode, bool tutorial) {
   ASSERT_TRUE(g.h.stepUntil([&] { return g.scene() == "MainMenue"; }, 1500)) << g.scene();
   g.h.steps(10);
-  tapOn(g, mode);
-  ASSERT_NE(engine::find("SelectCity"), nullptr) << "the city panel opens";
-  tapOn(g, "NormalRun");
-  ASSERT_TRUE(g.h.stepUntil([&] { return g.scene() == "Game" && g.runner(); }, 300)) << g.scene();
+  tapOn(g, std::string("Menu Canvas/Entries/Content/") + mode);
+  ASSERT_NE(engine::find("Menu Canvas/SelectCity"), nullptr) << "the city panel opens";
+  tapOn(g, "Menu Canvas/SelectCity/Card/NormalRun");
+  bool sawTutorial = false;
+  ASSERT_TRUE(g.h.stepUntil(
+      [&] {
+        sawTutorial |= g.scene() == "howtoplay_run";
+        return g.scene() == "Game" && g.runner();
+      },
+      900))
+      << g.scene();
+  EXPECT_EQ(sawTutorial, tutorial);
 }
 
 TEST(GameScene, FromTheLaunchSceneTapsLeadToARunAndAGameOverToAnotherRun) {
   Game g(false, 7, "PrePostAd");
   ASSERT_NO_FATAL_FAILURE(answerTheGate(g));
-  ASSERT_NO_FATAL_FAILURE(pickModeAndCity(g, "InfinityMode"));
+  ASSERT_NO_FATAL_FAILURE(pickModeAndCity(g, "InfinityMode", true));
   EXPECT_EQ(engine::prefs().getInt("IsInfinity"), 1);
   EXPECT_EQ(engine::prefs().getInt("IsFirstPersonView"), 0);
   EXPECT_EQ(engine::prefs().getInt("CityID"), 0);
@@ -240,7 +249,7 @@ TEST(GameScene, FromTheLaunchSceneTapsLeadToARunAndAGameOverToAnotherRun) {
   // game-over screen.
   MyCharacter* first = g.runner();
   ASSERT_TRUE(g.h.stepUntil([&] { return first->isGameOver; }, 6000)) << MyCharacter::MetersRun;
-  Object* over = first->WheelRoot->getComponent<WheelGIfts>()->GameOverRoot.get();
+  Object* over = engine::findIncludingInactive("Screens/GameOver");
   ASSERT_NE(over, nullptr);
   ASSERT_TRUE(g.h.stepUntil([&] { return first->ReviewUIRoot->activeSelf(); }, 300)) << "the revive screen";
   ASSERT_TRUE(g.h.stepUntil(
@@ -260,7 +269,11 @@ TEST(GameScene, FromTheLaunchSceneTapsLeadToARunAndAGameOverToAnotherRun) {
 
 TEST(GameScene, TheCatsEyesModeRunsSeenThroughTheFirstPersonCamera) {
   Game g(false, 7, "MainMenue");
-  ASSERT_NO_FATAL_FAILURE(pickModeAndCity(g, "InfinityFPSMode"));
+  // The card opens once the player has come far: a best run over 1500 m, then the menu again.
+  engine::prefs().setInt("HigherScore", 2000);
+  g.h.app().scenes().loadScene("MainMenue");
+  g.h.step();
+  ASSERT_NO_FATAL_FAILURE(pickModeAndCity(g, "InfinityFPSMode", false));
   EXPECT_EQ(engine::prefs().getInt("IsFirstPersonView"), 1);
   EXPECT_EQ(engine::prefs().getInt("IsInfinity"), 1);
   EXPECT_EQ(engine::prefs().getInt("runplayed"), 1);

@@ -141,7 +141,10 @@ TEST_F(PrePostAdScene, OnASlowDeviceScriptedTapsStillPressTheMenuButtons) {
   ASSERT_TRUE(stepUntilScene("MainMenue"));
   app->steps(30);
   ASSERT_EQ(engine::Screen::width(), 640);
-  engine::Input::get().play(engine::InputScript().tap(0, {640, 555}).tap(20, {640, 350}));
+  // The Endless card of the entry strip, then Sunny Town on the city panel; a first endless run
+  // shows the tutorial first.
+  engine::Input::get().play(engine::InputScript().tap(0, {371, 535}).tap(20, {465, 270}));
+  ASSERT_TRUE(stepUntilScene("howtoplay_run"));
   ASSERT_TRUE(stepUntilScene("Game"));
   EXPECT_EQ(engine::prefs().getInt("IsInfinity"), 1) << "the endless button";
 }

@@ -268,7 +268,6 @@ void buildBrontilwade() {
   control->defaultShipPrefab = boat::classicBoat();
   control->rotateroot = true;
   control->tiltAngle = 12.0f;
-  boat::buildRider(ship);
   boat::fitBoat(control);
 
   Object::create("EventSystem")->addComponent<engine::EventSystem>();

@@ -221,6 +221,7 @@ void buildPopup(Object* canvas, PWLTPlayerControl* boatControl) {
 }  // namespace
 
 void buildBrontilwade() {
+  placeBanner(QuorzelBannerController::myPlacement::NoBanner);
   // The central loop comes first, so everything that registers with it finds it awake.
   Object::create("UpdateManager")->addComponent<UpdateManager>();
 

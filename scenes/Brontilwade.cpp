@@ -221,6 +221,7 @@ void buildPopup(Object* canvas, PWLTPlayerControl* boatControl) {
 }  // namespace
 
 void buildBrontilwade() {
+  placeBanner(QuorzelBannerController::myPlacement::NoBanner);
   // The central loop comes first, so everything that registers with it finds it awake.
   Object::create("UpdateManager")->addComponent<UpdateManager>();
 
@@ -268,7 +269,6 @@ void buildBrontilwade() {
   control->defaultShipPrefab = boat::classicBoat();
   control->rotateroot = true;
   control->tiltAngle = 12.0f;
-  boat::buildRider(ship);
   boat::fitBoat(control);
 
   Object::create("EventSystem")->addComponent<engine::EventSystem>();

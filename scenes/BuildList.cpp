@@ -1,5 +1,7 @@
 #include "scenes/BuildList.hpp"
 
+#include "engine/core/Object.hpp"
+
 namespace scenes {
 
 void registerBuildList(engine::SceneManager& scenes) {
@@ -12,6 +14,10 @@ void registerBuildList(engine::SceneManager& scenes) {
   scenes.registerScene("howtoplay_run", 6, buildHowToPlay);
   scenes.registerScene("fortuneWheel", 7, buildFortuneWheel);
   scenes.registerScene("EggMainmenue", 8, buildEggMainmenue);
+}
+
+void placeBanner(QuorzelBannerController::myPlacement placement) {
+  engine::Object::create("Banner Controller")->addComponent<QuorzelBannerController>()->adPlacement = placement;
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #pragma once
 // The build list: every scene of the game with its build index. Index 0 starts the app.
+#include "ads/QuorzelBannerController.hpp"
 #include "engine/core/Scene.hpp"
 
 namespace scenes {
@@ -17,6 +18,9 @@ void buildHowToPlay();    // "howtoplay_run", 6: the tutorial before a first run
 void buildFortuneWheel();  // "fortuneWheel", 7: the prize wheel of the menu
 void buildEggMainmenue();  // "EggMainmenue", 8: the surprise eggs (stand-in)
 
+// The scene's banner place ("Banner Controller"), told to the banner manager each time the
+// active scene changes.
+void placeBanner(QuorzelBannerController::myPlacement placement);
 // The sound manager and the wallet, which the menu and the run scene both carry.
 void buildSoundAndWallet();
 // The street's daylight: the sun and the far haze.

@@ -12,6 +12,7 @@ namespace scenes {
 void buildFortuneWheel() {
   using namespace game;
   resetLook();
+  placeBanner(QuorzelBannerController::myPlacement::Bottom);
   buildSoundAndWallet();
   engine::Object* camera = engine::Object::create("Main Camera");
   camera->setTag("MainCamera");

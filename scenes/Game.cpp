@@ -49,6 +49,7 @@ void buildDaylight() {
 void buildGame() {
   using namespace game;
   resetLook();
+  placeBanner(QuorzelBannerController::myPlacement::NoBanner);
   // Made first: the spinning pickups register with it as they wake.
   Object::create("UpdateManager")->addComponent<UpdateManager>();
   buildSoundAndWallet();

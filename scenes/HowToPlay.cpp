@@ -73,6 +73,7 @@ class SwipeHint : public engine::Component {
 
 void buildHowToPlay() {
   resetLook();
+  placeBanner(QuorzelBannerController::myPlacement::NoBanner);
   buildSoundAndWallet();
   buildDaylight();
   engine::instantiate(startBlock(), Vec3(0, 0, 0));

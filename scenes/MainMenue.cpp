@@ -433,7 +433,7 @@ void buildMainMenue() {
   buildSoundAndWallet();
 
   // The menu's banner goes to the bottom of the screen.
-  Object::create("Banner Controller")->addComponent<QuorzelBannerController>();
+  placeBanner(QuorzelBannerController::myPlacement::Bottom);
 
   Object* optimizer = Object::create(std::string(OptimizeScreen::kObjectName));
   optimizer->addComponent<OptimizeScreen>();

@@ -117,6 +117,7 @@ void boundsWall(Object* manager, Object* joystick, Vec3 centre, Vec3 size) {
 }  // namespace
 
 void buildMewpass() {
+  placeBanner(QuorzelBannerController::myPlacement::NoBanner);
   engine::RenderSettings& look = engine::RenderSettings::get();
   look.ambientSkyColor = {0.75f, 0.82f, 0.95f, 1};
   look.ambientGroundColor = {0.5f, 0.48f, 0.4f, 1};

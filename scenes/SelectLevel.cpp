@@ -129,6 +129,7 @@ void buildMeadow(Object* stages) {
 
 void buildSelectLevel() {
   resetLook();
+  placeBanner(QuorzelBannerController::myPlacement::Bottom);
   buildSoundAndWallet();
   Object* sun = Object::create("Directional Light");
   sun->addComponent<engine::Light>();

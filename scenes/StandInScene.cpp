@@ -26,6 +26,9 @@ void buildStandInScene(const char* title, const char* note) {
       ->onClick.bind(leave, &LoadScene::LoadMainmenue);
 }
 
-void buildEggMainmenue() { buildStandInScene("Surprise eggs", "The eggs are still warm!"); }
+void buildEggMainmenue() {
+  placeBanner(QuorzelBannerController::myPlacement::Bottom);
+  buildStandInScene("Surprise eggs", "The eggs are still warm!");
+}
 
 }  // namespace scenes

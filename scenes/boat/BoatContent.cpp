@@ -6,6 +6,7 @@
 #include "engine/render/Primitives.hpp"
 #include "minigames/boat/PWLTRider.hpp"
 #include "scenes/Shapes.hpp"
+#include "scenes/boat/BoatWorld.hpp"
 
 namespace scenes::boat {
 
@@ -69,6 +70,7 @@ engine::Template classicBoat() {
             shape(PrimitiveType::Cube, &root, "Cabin", {0, 0.95f, -0.8f}, {1.0f, 0.6f, 1.0f}, {0.3f, 0.55f, 0.9f, 1});
             shape(PrimitiveType::Cylinder, &root, "Flagpole", {0, 1.6f, -1.2f}, {0.05f, 0.6f, 0.05f}, {0.4f, 0.3f, 0.2f, 1});
             shape(PrimitiveType::Cube, &root, "Flag", {0, 2.0f, -1.45f}, {0.04f, 0.3f, 0.45f}, {1.0f, 0.8f, 0.1f, 1});
+            buildRider(root, Rider{});
           }};
 }
 
@@ -80,16 +82,20 @@ engine::Template duckBoat() {
             shape(PrimitiveType::Sphere, &root, "EyeL", {-0.25f, 1.4f, 1.85f}, {0.12f, 0.12f, 0.12f}, {0.1f, 0.1f, 0.1f, 1});
             shape(PrimitiveType::Sphere, &root, "EyeR", {0.25f, 1.4f, 1.85f}, {0.12f, 0.12f, 0.12f}, {0.1f, 0.1f, 0.1f, 1});
             shape(PrimitiveType::Cube, &root, "Tail", {0, 0.9f, -1.7f}, {0.6f, 0.35f, 0.3f}, {1.0f, 0.85f, 0.15f, 1}, {30, 0, 0});
+            // A cream kitten in a pink dress.
+            buildRider(root, Rider{{0, 0.7f, -0.2f}, {1.0f, 0.93f, 0.8f, 1}, {1.0f, 0.5f, 0.72f, 1}, {0.6f, 0.3f, 0.85f, 1}});
           }};
 }
 
 engine::Template tugBoat() {
   return {"TugBoat", [](Object& root) {
             hull(&root, {0.8f, 0.15f, 0.15f, 1}, {0.15f, 0.15f, 0.2f, 1});
-            shape(PrimitiveType::Cube, &root, "Wheelhouse", {0, 1.05f, 0.2f}, {1.2f, 0.8f, 1.2f}, {0.95f, 0.95f, 0.9f, 1});
-            shape(PrimitiveType::Cylinder, &root, "Funnel", {0, 1.7f, -0.8f}, {0.35f, 0.6f, 0.35f}, {0.15f, 0.15f, 0.2f, 1});
-            shape(PrimitiveType::Cylinder, &root, "FunnelBand", {0, 2.0f, -0.8f}, {0.37f, 0.08f, 0.37f}, {1.0f, 0.8f, 0.1f, 1});
+            shape(PrimitiveType::Cube, &root, "Wheelhouse", {0, 1.05f, 0.75f}, {1.2f, 0.8f, 1.2f}, {0.95f, 0.95f, 0.9f, 1});
+            shape(PrimitiveType::Cylinder, &root, "Funnel", {0, 1.7f, 0.75f}, {0.35f, 0.6f, 0.35f}, {0.15f, 0.15f, 0.2f, 1});
+            shape(PrimitiveType::Cylinder, &root, "FunnelBand", {0, 2.0f, 0.75f}, {0.37f, 0.08f, 0.37f}, {1.0f, 0.8f, 0.1f, 1});
             shape(PrimitiveType::Cylinder, &root, "Tyre", {0, 0.35f, 2.3f}, {0.45f, 0.1f, 0.45f}, {0.1f, 0.1f, 0.1f, 1}, {90, 0, 0});
+            // A grey skipper in navy with an orange belt, at the wheel on the open deck astern.
+            buildRider(root, Rider{{0, 0.7f, -0.9f}, {0.62f, 0.62f, 0.68f, 1}, {0.15f, 0.22f, 0.45f, 1}, {1.0f, 0.55f, 0.1f, 1}, true});
           }};
 }
 
@@ -114,7 +120,11 @@ engine::Template amphibiousCar() {
                 shape(PrimitiveType::Cylinder, pivot, "Hub", {0, 0, 0}, {0.32f, 0.14f, 0.32f}, {1.0f, 0.8f, 0.15f, 1});
                 (x < 0 ? wheels->LeftWheels : wheels->RightWheels).emplace_back(pivot);
               }
+            // A black cat in green at the steering wheel.
+            buildRider(root, Rider{{0, 0.7f, -0.2f}, {0.22f, 0.22f, 0.25f, 1}, {0.3f, 0.75f, 0.35f, 1}, {0.95f, 0.95f, 0.95f, 1}, true});
           }};
 }
+
+std::vector<engine::Template> shipModels() { return {classicBoat(), duckBoat(), tugBoat(), amphibiousCar()}; }
 
 }  // namespace scenes::boat

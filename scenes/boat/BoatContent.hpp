@@ -22,5 +22,7 @@ engine::Template classicBoat();
 engine::Template duckBoat();
 engine::Template tugBoat();
 engine::Template amphibiousCar();
+// Every ship model above, the classic boat first.
+std::vector<engine::Template> shipModels();
 
 }  // namespace scenes::boat

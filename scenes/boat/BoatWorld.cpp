@@ -24,6 +24,7 @@
 #include "minigames/boat/PWLTRider.hpp"
 #include "minigames/boat/PWLTScenery.hpp"
 #include "scenes/Shapes.hpp"
+#include "scenes/boat/BoatContent.hpp"
 
 namespace scenes::boat {
 
@@ -306,12 +307,15 @@ Template puff() {
           }};
 }
 
+// The twirl of the cat riding whichever ship model the boat carries (each model's own "Cat").
 std::shared_ptr<engine::AnimationClip> spin(const char* name, bool hop) {
   auto clip = std::make_shared<engine::AnimationClip>(name);
-  clip->setCurve("Cat", engine::ClipProperty::LocalEulerAngles, 1, engine::AnimationCurve::linear(0, 0, 0.6f, 360));
-  if (hop) {
+  for (const engine::Template& model : shipModels()) {
+    const std::string cat = model.name + std::string(engine::kCloneSuffix) + "/Cat";
+    clip->setCurve(cat, engine::ClipProperty::LocalEulerAngles, 1, engine::AnimationCurve::linear(0, 0, 0.6f, 360));
+    if (!hop) continue;
     engine::AnimationCurve up({{0.0f, 0.7f}, {0.3f, 1.6f}, {0.6f, 0.7f}}, engine::Interpolation::Smooth);
-    clip->setCurve("Cat", engine::ClipProperty::LocalPosition, 1, up);
+    clip->setCurve(cat, engine::ClipProperty::LocalPosition, 1, up);
   }
   return clip;
 }
@@ -513,10 +517,10 @@ const std::vector<engine::Sprite>& popupIcons() {
 
 namespace scenes::boat {
 
-void buildRider(Object* boat) {
-  Object* cat = Object::create("Cat", boat);
-  cat->setLocalPosition({0, 0.7f, 0.1f});
-  const Color fur{1.0f, 0.6f, 0.2f, 1};
+void buildRider(Object& model, const Rider& rider) {
+  Object* cat = Object::create("Cat", &model);
+  cat->setLocalPosition(rider.seat);
+  const Color fur = rider.fur;
   const Color light{1.0f, 0.9f, 0.75f, 1};
   auto slip = std::make_shared<engine::Material>();
   auto dress = std::make_shared<engine::Material>();
@@ -530,8 +534,8 @@ void buildRider(Object* boat) {
   colours->DressMaterial = dress;
   colours->BeltMaterial = belt;
   colours->SlipColor = {1.0f, 1.0f, 1.0f, 1};
-  colours->DressColor = {0.25f, 0.45f, 0.9f, 1};
-  colours->BeltColor = {0.95f, 0.25f, 0.25f, 1};
+  colours->DressColor = rider.dress;
+  colours->BeltColor = rider.belt;
 
   // The head turns to look ahead; its face turns with the steering.
   Object* head = Object::create("Head", cat);
@@ -547,13 +551,27 @@ void buildRider(Object* boat) {
 
   arm(cat, "L", -1.0f, fur);
   arm(cat, "R", 1.0f, fur);
-  // The tiller the paws hold, and the point ahead the cat looks at.
-  Object* tiller = part(PrimitiveType::Cube, cat, "Tiller", {0, 0.5f, 0.55f}, {0.5f, 0.08f, 0.08f}, {0.5f, 0.32f, 0.16f, 1});
-  Object* gripL = Object::create("GripL", tiller);
-  gripL->setLocalPosition({-0.35f, 0, 0});
-  Object* gripR = Object::create("GripR", tiller);
-  gripR->setLocalPosition({0.35f, 0, 0});
-  Object* ahead = Object::create("LookAhead", boat);
+  // The model's tiller or wheel in front of the cat, which the paws hold, and the point ahead
+  // the cat looks at.
+  const Color wood{0.5f, 0.32f, 0.16f, 1};
+  Object* controls = nullptr;
+  float grip = 0.35f;
+  if (rider.wheel) {
+    controls = Object::create("Wheel", &model);
+    controls->setLocalPosition(rider.seat + Vec3{0, 0.62f, 0.5f});
+    controls->setLocalEulerAngles({-70, 0, 0});
+    part(PrimitiveType::Cylinder, controls, "Rim", {0, 0, 0}, {0.5f, 0.03f, 0.5f}, wood);
+    part(PrimitiveType::Cylinder, controls, "Hub", {0, 0, 0}, {0.14f, 0.05f, 0.14f}, {1.0f, 0.8f, 0.15f, 1});
+    part(PrimitiveType::Cube, controls, "Spoke", {0, 0, 0}, {0.46f, 0.03f, 0.04f}, wood);
+    grip = 0.22f;
+  } else {
+    controls = part(PrimitiveType::Cube, &model, "Tiller", rider.seat + Vec3{0, 0.52f, 0.48f}, {0.5f, 0.08f, 0.08f}, wood);
+  }
+  Object* gripL = Object::create("GripL", controls);
+  gripL->setLocalPosition({-grip, 0, 0});
+  Object* gripR = Object::create("GripR", controls);
+  gripR->setLocalPosition({grip, 0, 0});
+  Object* ahead = Object::create("LookAhead", &model);
   ahead->setLocalPosition({0, 1.7f, 30});
 
   auto* animator = cat->addComponent<engine::Animator>();

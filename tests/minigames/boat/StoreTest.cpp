@@ -221,6 +221,52 @@ TEST_F(BoatStore, TheAmphibiousCarsWheelsTurnWithTheSteering) {
   }
 }
 
+// Each skin brings its own cat: its paws on that model's tiller or wheel, its eyes ahead, and
+// the pick-up twirl spinning it.
+TEST_F(BoatStore, EachSkinSailsWithItsOwnRider) {
+  const struct {
+    const char* row;
+    const char* model;
+    const char* controls;
+  } cases[] = {{kClassic, "ClassicBoat(Clone)", "Tiller"},
+               {kDuck, "DuckBoat(Clone)", "Tiller"},
+               {kTug, "TugBoat(Clone)", "Wheel"},
+               {kAmphibious, "AmphibiousCar(Clone)", "Wheel"}};
+  startGame();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    boat().isInvincible = true;
+    auto* skin = dynamic_cast<PWLTShipSkin*>(row(c.row)->item.get());
+    ASSERT_NE(skin, nullptr);
+    skin->SetAsActiveSkin();
+    skin->Apply();
+    h.stepFor(0.2);
+    ASSERT_EQ(model(), c.model);
+    const auto riders = boat().obj().getComponentsInChildren<PWLTHeroIK>();
+    ASSERT_EQ(riders.size(), 1u) << "one cat on the boat";
+    PWLTHeroIK* ik = riders[0];
+    EXPECT_EQ(ik->obj().parent(), boat().shipModel.get());
+    EXPECT_EQ(ik->obj().name(), "Cat");
+    EXPECT_NE(ik->obj().getComponent<PWLTHeroColorSetup>(), nullptr);
+    engine::Object* controls = boat().shipModel->findChild(c.controls);
+    ASSERT_NE(controls, nullptr);
+    const std::pair<const char*, engine::Object*> hands[] = {{"ArmL/ForearmL/PawL", ik->LHandTarget.get()},
+                                                             {"ArmR/ForearmR/PawR", ik->RHandTarget.get()}};
+    for (const auto& [paw, grip] : hands) {
+      ASSERT_NE(grip, nullptr);
+      EXPECT_EQ(grip->parent(), controls) << paw;
+      EXPECT_LT(glm::distance(ik->obj().findChild(paw)->position(), grip->position()), 0.05f) << paw;
+    }
+    ASSERT_NE(ik->lookObj.get(), nullptr);
+    EXPECT_EQ(ik->lookObj->parent(), boat().shipModel.get());
+
+    boat().MakePickupSpin();
+    h.stepFor(0.3);
+    EXPECT_LT((ik->obj().localRotation() * engine::Vec3{0, 0, 1}).z, 0.0f) << "the twirl turns this cat round";
+    h.stepFor(0.5);
+  }
+}
+
 TEST_F(BoatStore, EveryItemIdIsTheGamesOwn) {
   std::vector<std::string> ids;
   for (PWLTShopItem* item : engine::findObjectsOfType<PWLTShopItem>(true)) ids.push_back(item->itemID);

@@ -7,7 +7,7 @@ namespace bannerlayout {
 
 float fitProportion(const Input& in) {
   if (in.pictureWidth <= 0 || in.pictureHeight <= 0) return 0;
-  if (in.screenHeight >= in.screenWidth)
+  if (in.screenHeight >= in.screenWidth || !in.turnOnWideScreen)
     return std::min(in.screenHeight / in.pictureHeight, in.screenWidth / in.pictureWidth);
   return std::min(in.screenHeight / in.pictureWidth, in.screenWidth / in.pictureHeight);
 }
@@ -18,14 +18,15 @@ float diagonalMm(float screenWidth, float screenHeight, float dpi) {
   return std::sqrt(w * w + h * h);
 }
 
-float proportion(const Input& in, std::span<const Step> steps) {
-  const float fit = fitProportion(in);
-  if (in.unscaled) return fit;
+float stepDivisor(const Input& in, std::span<const Step> steps) {
+  if (in.unscaled) return 1;
   const float diagonal = diagonalMm(in.screenWidth, in.screenHeight, in.dpi);
   for (const Step& s : steps)
-    if (diagonal > s.aboveMm) return fit / s.divisor;
-  return fit;
+    if (diagonal > s.aboveMm) return s.divisor;
+  return 1;
 }
+
+float proportion(const Input& in, std::span<const Step> steps) { return fitProportion(in) / stepDivisor(in, steps); }
 
 engine::Vec2 position(const Input& in, Anchor anchor, float p) {
   const Margins& m = in.margins;
@@ -51,6 +52,10 @@ engine::Rect place(const Input& in, Anchor anchor, std::span<const Step> steps) 
   if (p <= 0) return {};
   const engine::Vec2 at = position(in, anchor, p);
   return {at.x, at.y, in.bannerWidth * p, in.bannerHeight * p};
+}
+
+engine::Rect inPicture(engine::Vec2 corner, float scale, const engine::Rect& units) {
+  return {corner.x + units.x * scale, corner.y + units.y * scale, units.width * scale, units.height * scale};
 }
 
 }  // namespace bannerlayout

@@ -32,18 +32,26 @@ struct Input {
   float bannerWidth = 320, bannerHeight = 50;
   Margins margins{};
   bool unscaled = false;  // the fit proportion as it is (a phone simulated in the editor)
+  bool turnOnWideScreen = true;  // the fit turns the picture on a wide screen (banners do)
 };
 
 // min(sh / picture height, sw / picture width) on an upright screen, the picture turned on a
-// wide one; 0 for a picture without size.
+// wide one unless turnOnWideScreen is off; 0 for a picture without size.
 float fitProportion(const Input& in);
 // The screen's diagonal in millimetres.
 float diagonalMm(float screenWidth, float screenHeight, float dpi);
-// The fit proportion divided by the first row of `steps` whose diagonal it exceeds.
+// The divisor of the first row of `steps` whose diagonal the screen exceeds; 1 when none
+// matches or the layout is unscaled.
+float stepDivisor(const Input& in, std::span<const Step> steps = kBannerSteps);
+// The fit proportion divided by stepDivisor.
 float proportion(const Input& in, std::span<const Step> steps = kBannerSteps);
 // The banner's top-left corner for an anchor at proportion p.
 engine::Vec2 position(const Input& in, Anchor anchor, float p);
 // (x, y, W x p, H x p); an empty rectangle at (0, 0) for a picture without size.
 engine::Rect place(const Input& in, Anchor anchor, std::span<const Step> steps = kBannerSteps);
+
+// A rectangle given in a picture's own units (x, y, w, h), on a picture whose top-left corner
+// is at `corner` and whose units are `scale` screen pixels each.
+engine::Rect inPicture(engine::Vec2 corner, float scale, const engine::Rect& units);
 
 }  // namespace bannerlayout

@@ -254,23 +254,9 @@ void quorzelInterstitial::showQzInterstitial() {
   blockCanvas();
 }
 
-void quorzelInterstitial::blockCanvas() {
-  grObjects.clear();
-  for (engine::GraphicRaycaster* r : engine::findObjectsOfType<engine::GraphicRaycaster>()) {
-    if (r->enabled()) {
-      r->setEnabled(false);
-      grObjects.emplace_back(r);
-    } else {
-      grObjects.emplace_back();
-    }
-  }
-}
+void quorzelInterstitial::blockCanvas() { grObjects = engine::switchOffRaycasters(); }
 
-void quorzelInterstitial::resumeCanvas() {
-  for (auto& r : grObjects)
-    if (r) r->setEnabled(true);
-  grObjects.clear();
-}
+void quorzelInterstitial::resumeCanvas() { engine::switchOnRaycasters(grObjects); }
 
 void quorzelInterstitial::close() {
   readyToShow = false;

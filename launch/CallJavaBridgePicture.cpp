@@ -31,36 +31,15 @@
 #include "launch/GlobalVariables.hpp"
 #include "launch/QZSave.hpp"
 #include "launch/QZWeb.hpp"
+#include "launch/QZWebRequest.hpp"
 #include "launch/QueryForm.hpp"
 #include "launch/TextEdit.hpp"
 #include "launch/TurningPicture.hpp"
 
 using QuorzelWeb::QZWeb;
+using QuorzelWeb::RequestGuard;
 
 namespace {
-
-// Owns one request object for the routine that made it: the object is destroyed when the
-// routine lets go of it, on every path (also when the routine is stopped with its scene).
-class RequestGuard {
- public:
-  explicit RequestGuard(QZWeb* web) : web_(web) {}
-  ~RequestGuard() { release(); }
-  RequestGuard(const RequestGuard&) = delete;
-  RequestGuard& operator=(const RequestGuard&) = delete;
-
-  QZWeb* get() const { return web_.get(); }
-  QZWeb* operator->() const { return web_.get(); }
-  bool running() const { return web_ && !web_->status; }
-  // True when the request finished without error.
-  bool succeeded() const { return web_ && web_->status && !web_->error; }
-  void release() {
-    if (QZWeb* web = web_.get()) web->destroyInstance();
-    web_.reset();
-  }
-
- private:
-  engine::Handle<QZWeb> web_;
-};
 
 std::string withoutJpg(const std::string& name) { return replaceAll(name, ".jpg", ""); }
 

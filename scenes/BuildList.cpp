@@ -8,6 +8,8 @@ void registerBuildList(engine::SceneManager& scenes) {
   scenes.registerScene("Game", 2, buildGame);
   scenes.registerScene("Brontilwade", 3, buildBrontilwade);
   scenes.registerScene("Mewpass", 4, buildMewpass);
+  scenes.registerScene("select level", 5, buildSelectLevel);
+  scenes.registerScene("howtoplay_run", 6, buildHowToPlay);
 }
 
 }  // namespace scenes

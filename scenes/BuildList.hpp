@@ -12,8 +12,12 @@ void buildMainMenue();  // "MainMenue", 1
 void buildGame();         // "Game", 2: the run
 void buildBrontilwade();  // "Brontilwade", 3: the boat game
 void buildMewpass();      // "Mewpass", 4: the road-crossing game
+void buildSelectLevel();  // "select level", 5: the level map
+void buildHowToPlay();    // "howtoplay_run", 6: the tutorial before a first run
 
 // The sound manager and the wallet, which the menu and the run scene both carry.
 void buildSoundAndWallet();
+// The street's daylight: the sun and the far haze.
+void buildDaylight();
 
 }  // namespace scenes

@@ -15,6 +15,7 @@
 #include "runner/ShopData.hpp"
 #include "runner/UpdateManager.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/QuitMenu.hpp"
 #include "scenes/game/GameParts.hpp"
 
 namespace scenes {
@@ -30,13 +31,7 @@ void buildSoundAndWallet() {
   Object::create("ShopData")->addComponent<ShopData>();
 }
 
-void buildGame() {
-  using namespace game;
-  resetLook();
-  // Made first: the spinning pickups register with it as they wake.
-  Object::create("UpdateManager")->addComponent<UpdateManager>();
-  buildSoundAndWallet();
-
+void buildDaylight() {
   engine::RenderSettings& look = engine::RenderSettings::get();
   look.fog = true;
   look.fogMode = engine::FogMode::Linear;
@@ -47,6 +42,16 @@ void buildGame() {
   Object* sun = Object::create("Directional Light");
   sun->addComponent<engine::Light>();
   sun->setEulerAngles({50.0f, -30.0f, 0.0f});
+}
+
+void buildGame() {
+  using namespace game;
+  resetLook();
+  // Made first: the spinning pickups register with it as they wake.
+  Object::create("UpdateManager")->addComponent<UpdateManager>();
+  buildSoundAndWallet();
+
+  buildDaylight();
 
   Cat cat = buildCat();
   Screens screens = buildScreens(*cat.runner);
@@ -75,6 +80,7 @@ void buildGame() {
   Object* intro = Object::create("IntroRoot");
   cat.busStop->setParent(intro);
   screens.introSign->setParent(intro);
+  buildCutscene()->setParent(intro);
   auto* load = Object::create("LoadMainScene")->addComponent<LoadMainScene>();
   load->WaitTime = 3;
   load->WaitTimePlayMode = 1.5f;
@@ -83,6 +89,7 @@ void buildGame() {
   load->root = intro;
   load->playMode = screens.playMode;
   load->BabySitterSound = sounds().jingle;
+  buildQuitMenu();
 }
 
 }  // namespace scenes

@@ -16,8 +16,9 @@
 #include "launch/StartOptimization.hpp"
 #include "engine/ui/Button.hpp"
 #include "menus/UIMainmenue.hpp"
-#include "runner/ChooseCity.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/CityPanel.hpp"
+#include "scenes/QuitMenu.hpp"
 #include "scenes/PrivacyScreens.hpp"
 #include "scenes/game/GameParts.hpp"
 
@@ -56,15 +57,7 @@ void buildMenu() {
   ui::button(canvas, "InfinityFPSMode", {0.5f, 0}, {330, 120}, {300, 90}, "Cat's eyes", blue)
       ->onClick.bind(menu, &UIMainmenue::LoadInfinityFPSMode);
 
-  engine::Object* cities = ui::panel(canvas, "SelectCity", {0.5f, 0.5f}, {0, 0}, {1280, 720}, {0.1f, 0.12f, 0.2f, 0.4f});
-  auto* choose = cities->addComponent<ChooseCity>();
-  engine::Object* card = ui::panel(cities, "Card", {0.5f, 0.5f}, {0, 0}, {620, 420}, {1, 0.97f, 0.9f, 0.96f});
-  ui::label(card, "Title", {0.5f, 0.5f}, {0, 140}, {600, 70}, "Pick a city", 48, ink);
-  ui::button(card, "NormalRun", {0.5f, 0.5f}, {0, 10}, {360, 100}, "Sunny Town", orange)
-      ->onClick.bind(choose, &ChooseCity::NormalRun);
-  ui::button(card, "Home", {0.5f, 0.5f}, {0, -130}, {240, 70}, "Back", blue)->onClick.bind(choose, &ChooseCity::Home);
-  cities->setActive(false);
-  menu->SelectCity = cities;
+  menu->SelectCity = buildCityPanel(canvas);
 }
 
 }  // namespace
@@ -100,6 +93,7 @@ void buildMainMenue() {
 
   buildMenu();
   buildPrivacyMenu();
+  buildQuitMenu();
 }
 
 }  // namespace scenes

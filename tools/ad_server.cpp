@@ -11,6 +11,7 @@
 //               resources folder under /it/ (over http, so fetched without the form)
 //   house tap   the game's store link
 //   launch      the launch picture calls answer "Not Found", so the game goes straight on
+//   more games  the quit dialog's more-games page: the game's store link
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   server.script("/android/ad/houseads/houseads.pl", LoopbackReply::address(base + "/banner/whiskerdash_banner.png"));
   server.script("/banner/whiskerdash_banner.png", LoopbackReply::bytes(engine::encodePng(320, 50, strip, true), "image/png"));
   server.script("/android/ad/appspot/redirect.pl", LoopbackReply::text("market://details/?id=com.quorzel.whiskerdash"));
+  server.script("/android/ad/quit/more_apps.pl", LoopbackReply::text("market://details/?id=com.quorzel.whiskerdash"));
 
   std::signal(SIGINT, [](int) { running = false; });
   std::signal(SIGTERM, [](int) { running = false; });

@@ -205,6 +205,8 @@ void Input::feedAcceleration(const Vec3& a) {
 
 void Input::feedText(std::string_view utf8) { get().queueText(utf8); }
 
+void Input::applicationPause(bool paused) { app_.setApplicationPaused(paused); }
+
 void Input::setEventPump(std::function<void()> pump) { get().pump_ = std::move(pump); }
 
 void Input::queueKey(Key key, bool down) {

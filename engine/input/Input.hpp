@@ -143,6 +143,9 @@ class Input final : public Service {
   void queueWheel(float notches);
   void queueTouch(long long fingerKey, Vec2 screenPos, bool down);
   void queueText(std::string_view utf8);
+  // The application-pause notification (true: paused) of a phone going to the background and
+  // back, told to every component and service at once.
+  void applicationPause(bool paused);
 
   // Plays a script: its frame 0 is the next frame step's input.
   void play(const InputScript& script);

@@ -93,6 +93,11 @@ InputScript& InputScript::type(int frame, std::string text) {
   return *this;
 }
 
+InputScript& InputScript::applicationPause(int frame, bool paused) {
+  add({frame, Kind::Pause, Key::None, Vec3(paused ? 1.0f : 0.0f, 0, 0)});
+  return *this;
+}
+
 void InputScript::feed(int frame, Input& input) const {
   auto first = std::lower_bound(actions_.begin(), actions_.end(), frame,
                                 [](const Action& x, int f) { return x.frame < f; });
@@ -111,6 +116,7 @@ void InputScript::feed(int frame, Input& input) const {
       case Kind::Wheel: input.queueWheel(a.value.x); break;
       case Kind::Accel: Input::setAcceleration(a.value); break;
       case Kind::Text: input.queueText(a.text); break;
+      case Kind::Pause: input.applicationPause(a.value.x != 0); break;
     }
   }
 }
@@ -185,6 +191,9 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     } else if (verb == "accel") {
       if (!numbers(0, 4, 0)) return fail("accel <frame> <x> <y> <z>");
       s.accelerate(int(num[0]), {float(num[1]), float(num[2]), float(num[3])});
+    } else if (verb == "pause") {
+      if (!numbers(0, 2, 0) || (num[1] != 0 && num[1] != 1)) return fail("pause <frame> 1|0");
+      s.applicationPause(int(num[0]), num[1] != 0);
     } else {
       return fail("unknown action \"" + verb + "\"");
     }

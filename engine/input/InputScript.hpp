@@ -20,6 +20,7 @@
 //   up    <frame> <x> <y>
 //   wheel <frame> <notches>
 //   accel <frame> <x> <y> <z>
+//   pause <frame> 1|0      the application-pause notification: 1 paused, 0 resumed
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,9 @@ class InputScript {
   // Characters typed at `frame` (UTF-8; '\b' erases one backwards, '\n' is a return), as the
   // keyboard's text input delivers them.
   InputScript& type(int frame, std::string text);
+  // The application-pause notification at `frame` (true: paused, false: resumed), before the
+  // frame's other input.
+  InputScript& applicationPause(int frame, bool paused);
 
   // One past the last frame with an action.
   int length() const { return length_; }
@@ -68,7 +72,7 @@ class InputScript {
   static std::optional<InputScript> parse(std::string_view text, std::string* error = nullptr);
 
  private:
-  enum class Kind { KeyDown, KeyUp, Move, Down, Up, TouchDown, TouchMove, TouchUp, Wheel, Accel, Text };
+  enum class Kind { KeyDown, KeyUp, Move, Down, Up, TouchDown, TouchMove, TouchUp, Wheel, Accel, Text, Pause };
   struct Action {
     int frame;
     Kind kind;

@@ -129,32 +129,15 @@ void sideTrigger(MyCharacter* runner, const char* name, float x, engine::Handle<
   slot = o;
 }
 
-// The cat's body; the pose component swings its legs and tail.
+// The runner's model: the cat's figure, whose legs and tail the pose component swings.
 Object* catModel(Object* root, MyCharacter* runner) {
-  Object* model = Object::create("CatModel", root);
-  model->setLocalPosition(Vec3(0, kModelY, 0));
-  auto* pose = model->addComponent<CatPose>();
+  CatFigure figure = catFigure(root, "CatModel");
+  figure.model->setLocalPosition(Vec3(0, kModelY, 0));
+  auto* pose = figure.model->addComponent<CatPose>();
   pose->runner = runner;
-  part(model, "Body", P::Capsule, Vec3(0, 0.75f, 0), Vec3(0.7f, 0.45f, 0.7f), kFur)->setLocalEulerAngles(Vec3(90, 0, 0));
-  part(model, "Belly", P::Sphere, Vec3(0, 0.62f, 0.1f), Vec3(0.5f, 0.4f, 0.7f), kFurLight);
-  Object* head = part(model, "Head", P::Sphere, Vec3(0, 1.25f, 0.45f), Vec3(0.62f, 0.58f, 0.58f), kFur);
-  for (float x : {-0.17f, 0.17f}) {
-    part(head, "Ear", P::Cube, Vec3(x, 0.45f, 0), Vec3(0.25f, 0.35f, 0.12f), kFur)->setLocalEulerAngles(Vec3(0, 0, 45));
-    part(head, "Eye", P::Sphere, Vec3(x, 0.1f, 0.45f), Vec3(0.16f, 0.2f, 0.1f), {0.15f, 0.15f, 0.2f});
-  }
-  part(head, "Nose", P::Sphere, Vec3(0, -0.08f, 0.5f), Vec3(0.1f, 0.08f, 0.08f), {1, 0.5f, 0.6f});
-  const Vec3 hips[4] = {{-0.2f, 0.55f, 0.3f}, {0.2f, 0.55f, 0.3f}, {-0.2f, 0.55f, -0.3f}, {0.2f, 0.55f, -0.3f}};
-  for (int i = 0; i < 4; ++i) {
-    Object* hip = Object::create("Leg", model);
-    hip->setLocalPosition(hips[i]);
-    part(hip, "Paw", P::Capsule, Vec3(0, -0.3f, 0), Vec3(0.16f, 0.28f, 0.16f), i < 2 ? kFurLight : kFur);
-    pose->legs[i] = hip;
-  }
-  Object* tail = Object::create("Tail", model);
-  tail->setLocalPosition(Vec3(0, 0.8f, -0.4f));
-  part(tail, "TailTip", P::Capsule, Vec3(0, 0, -0.35f), Vec3(0.12f, 0.4f, 0.12f), kFur)->setLocalEulerAngles(Vec3(90, 0, 0));
-  pose->tail = tail;
-  return model;
+  for (int i = 0; i < 4; ++i) pose->legs[i] = figure.legs[i];
+  pose->tail = figure.tail;
+  return figure.model;
 }
 
 Object* buildDog(Object* runnerObj) {
@@ -198,6 +181,32 @@ Object* buildDog(Object* runnerObj) {
 }
 
 }  // namespace
+
+CatFigure catFigure(Object* parent, const char* name) {
+  CatFigure f;
+  Object* model = Object::create(name, parent);
+  f.model = model;
+  part(model, "Body", P::Capsule, Vec3(0, 0.75f, 0), Vec3(0.7f, 0.45f, 0.7f), kFur)->setLocalEulerAngles(Vec3(90, 0, 0));
+  part(model, "Belly", P::Sphere, Vec3(0, 0.62f, 0.1f), Vec3(0.5f, 0.4f, 0.7f), kFurLight);
+  Object* head = part(model, "Head", P::Sphere, Vec3(0, 1.25f, 0.45f), Vec3(0.62f, 0.58f, 0.58f), kFur);
+  for (float x : {-0.17f, 0.17f}) {
+    part(head, "Ear", P::Cube, Vec3(x, 0.45f, 0), Vec3(0.25f, 0.35f, 0.12f), kFur)->setLocalEulerAngles(Vec3(0, 0, 45));
+    part(head, "Eye", P::Sphere, Vec3(x, 0.1f, 0.45f), Vec3(0.16f, 0.2f, 0.1f), {0.15f, 0.15f, 0.2f});
+  }
+  part(head, "Nose", P::Sphere, Vec3(0, -0.08f, 0.5f), Vec3(0.1f, 0.08f, 0.08f), {1, 0.5f, 0.6f});
+  const Vec3 hips[4] = {{-0.2f, 0.55f, 0.3f}, {0.2f, 0.55f, 0.3f}, {-0.2f, 0.55f, -0.3f}, {0.2f, 0.55f, -0.3f}};
+  for (int i = 0; i < 4; ++i) {
+    Object* hip = Object::create("Leg", model);
+    hip->setLocalPosition(hips[i]);
+    part(hip, "Paw", P::Capsule, Vec3(0, -0.3f, 0), Vec3(0.16f, 0.28f, 0.16f), i < 2 ? kFurLight : kFur);
+    f.legs[i] = hip;
+  }
+  Object* tail = Object::create("Tail", model);
+  tail->setLocalPosition(Vec3(0, 0.8f, -0.4f));
+  part(tail, "TailTip", P::Capsule, Vec3(0, 0, -0.35f), Vec3(0.12f, 0.4f, 0.12f), kFur)->setLocalEulerAngles(Vec3(90, 0, 0));
+  f.tail = tail;
+  return f;
+}
 
 Cat buildCat() {
   Cat cat;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.hpp"
+#include "engine/anim/AnimationCurve.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Primitives.hpp"
@@ -33,6 +35,7 @@ constexpr float kRoadTop = 0.6f;
 constexpr float kSnapHeight = 1.67933f;  // the runner's height standing on the road
 constexpr float kBlockLength = 50;
 constexpr float kLanes[4] = {-4.5f, -1.5f, 1.5f, 4.5f};
+constexpr int kLevelCount = 10;  // levels of the level table, one stage each on the level map
 
 // ---- look ----
 // Forgets the shared materials and pictures of an earlier build (a new scene, a new app).
@@ -74,6 +77,20 @@ struct Cat {
   engine::Object* busStop = nullptr;  // part of the intro
 };
 Cat buildCat();
+// The cat's figure of primitives (feet at its origin, facing +z) under `parent`.
+struct CatFigure {
+  engine::Object* model = nullptr;
+  engine::Object* legs[4] = {};
+  engine::Object* tail = nullptr;
+};
+CatFigure catFigure(engine::Object* parent, const char* name);
+
+// ---- the level-start cutscene (part of the intro) ----
+engine::Object* buildCutscene();
+// A clip that moves one axis (0 x, 1 y, 2 z) of a property of the object at `path` (""
+// for the animated object itself) through (time, value) keys.
+std::shared_ptr<engine::AnimationClip> axisClip(const char* name, const char* path, engine::ClipProperty property,
+                                                int axis, std::vector<engine::Keyframe> keys);
 
 // ---- screens ----
 struct Screens {

@@ -9,7 +9,10 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
+#include "engine/anim/AnimationClip.hpp"
+#include "engine/anim/AnimationCurve.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "launch/QuorzelLevelLogs.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/anim/AnimationClip.hpp"
@@ -346,29 +349,65 @@ std::vector<clsBlockProperties> endlessBlocks() {
           {0, 0, roadworksBlock(false)}};
 }
 
+// The home at the street's end: its door opens for the cat and closes behind it; then the
+// camera goes to the camera point and a cat pops up over the roof.
+engine::Animator* homeAtTheEnd(Object& b) {
+  Object* home = Object::create("Home", &b);
+  home->setLocalPosition(Vec3(0, kRoadTop, 42));
+  part(home, "Walls", P::Cube, Vec3(0, 3, 2), Vec3(10, 6, 4), {1.0f, 0.78f, 0.55f});
+  part(home, "Roof", P::Cube, Vec3(0, 6.3f, 2), Vec3(10.6f, 0.6f, 4.6f), kRoof);
+  part(home, "Doorway", P::Cube, Vec3(0, 1.25f, -0.02f), Vec3(1.7f, 2.5f, 0.06f), {0.25f, 0.16f, 0.12f});
+  Object* hinge = Object::create("DoorHinge", home);
+  hinge->setLocalPosition(Vec3(-0.8f, 0, -0.1f));
+  part(hinge, "Door", P::Cube, Vec3(0.8f, 1.2f, 0), Vec3(1.6f, 2.4f, 0.1f), {0.55f, 0.32f, 0.2f});
+  part(hinge, "Knob", P::Sphere, Vec3(1.35f, 1.15f, -0.08f), Vec3(0.15f, 0.15f, 0.1f), kGold);
+  for (float x : {-3.2f, 3.2f})
+    part(home, "Window", P::Cube, Vec3(x, 3, -0.05f), Vec3(1.4f, 1.4f, 0.08f), Color::white(), pictures().window);
+
+  // Opening and closing swing the door on its hinge; the end of the closing reports it.
+  const auto swing = [](const char* name, float from, float to) {
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    clip->setCurve("DoorHinge", engine::ClipProperty::LocalEulerAngles, 1, engine::AnimationCurve::linear(0, from, 0.6f, to));
+    return clip;
+  };
+  auto closing = swing("Closing", -110, 0);
+  closing->addEvent(0.6f, "DoorClosed");
+  auto c = std::make_shared<engine::AnimatorController>();
+  c->addParameter({"Open", engine::AnimatorParameterType::Trigger});
+  c->addParameter({"Close", engine::AnimatorParameterType::Trigger});
+  c->addState({.name = "Closed", .length = 1, .loop = true});
+  c->addState({.name = "Opening", .clip = swing("Opening", 0, -110)});
+  c->addState({.name = "Opened", .length = 1, .loop = true});
+  c->addState({.name = "Closing", .clip = closing});
+  c->addTransition({.from = "Closed", .to = "Opening", .conditions = {{"Open"}}});
+  c->addTransition({.from = "Opening", .to = "Opened", .hasExitTime = true});
+  c->addTransition({.from = "Opened", .to = "Closing", .conditions = {{"Close"}}});
+  c->addTransition({.from = "Closing", .to = "Closed", .hasExitTime = true});
+  auto* anm = home->addComponent<engine::Animator>();
+  anm->setController(c);
+
+  // The cat is home once it reaches the doorstep.
+  solid(home, Vec3(0, 1, -1.2f), Vec3(3, 2, 1), true);
+  auto* end = home->addComponent<EndAnimationEvents>();
+  end->House = anm;
+  end->log = QuorzelLevelLogs::defaultTemplate();
+  Object* chimney = Object::create("CatSpot", home);
+  chimney->setLocalPosition(Vec3(0, 4.1f, 1.2f));  // the cat comes up through the roof
+  Object* cat = Object::create("HomeCat", chimney);
+  cat->setLocalEulerAngles(Vec3(0, 180, 0));
+  catFigure(cat, "Figure").model->setLocalScale(Vec3(1.6f, 1.6f, 1.6f));
+  cat->setActive(false);
+  end->Cat = cat;
+  Object* view = Object::create("CamerMOvePoint", &b);
+  view->setLocalPosition(Vec3(0, 6.5f, 27));
+  end->CamerMOvePoint = view;
+  return anm;
+}
+
 Template endBlock() {
   return {"EndBlock", [](Object& b) {
             ground(b, 0);
-            // The home at the street's end, its door opening for the cat.
-            Object* home = Object::create("Home", &b);
-            home->setLocalPosition(Vec3(0, kRoadTop, 42));
-            part(home, "Walls", P::Cube, Vec3(0, 3, 2), Vec3(10, 6, 4), {1.0f, 0.78f, 0.55f});
-            part(home, "Roof", P::Cube, Vec3(0, 6.3f, 2), Vec3(10.6f, 0.6f, 4.6f), kRoof);
-            Object* door = part(home, "Door", P::Cube, Vec3(0, 1.2f, -0.05f), Vec3(1.6f, 2.4f, 0.1f), {0.55f, 0.32f, 0.2f});
-            auto c = std::make_shared<engine::AnimatorController>();
-            c->addParameter({"Open", engine::AnimatorParameterType::Trigger});
-            c->addParameter({"Close", engine::AnimatorParameterType::Trigger});
-            c->addState({.name = "Closed", .length = 1, .loop = true});
-            c->addState({.name = "Opened", .length = 1, .loop = true});
-            c->addTransition({.from = "Closed", .to = "Opened", .conditions = {{"Open"}}});
-            c->addTransition({.from = "Opened", .to = "Closed", .conditions = {{"Close"}}});
-            auto* anm = door->addComponent<engine::Animator>();
-            anm->setController(c);
-            // The runner is home once it reaches the doorstep.
-            Object* step = Object::create("Doorstep", home);
-            step->setLocalPosition(Vec3(0, 1, -1.2f));
-            solid(step, Vec3(0, 0, 0), Vec3(3, 2, 1), true);
-            step->addComponent<EndAnimationEvents>();
+            engine::Animator* anm = homeAtTheEnd(b);
             Object* goTo = Object::create("GoToPoint", &b);
             goTo->setLocalPosition(Vec3(0, kSnapHeight, 40.6f));
 
@@ -410,7 +449,7 @@ void fillTrack(LevelManager& track) {
   using MakeBlock = Template (*)(bool);
   const MakeBlock kinds[] = {streetBlock, crossingBlock, marketBlock, roadworksBlock};
   track._LevelManager.clear();
-  for (int n = 0; n < 10; ++n) {
+  for (int n = 0; n < kLevelCount; ++n) {
     clsLevelManager level;
     level.LevelNo = n;
     level.Speed = 8 + 0.5f * n;

@@ -113,7 +113,7 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
-       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Game, Brontilwade, Mewpass), got 'Nowhere'"},
+       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Game, Brontilwade, Mewpass, select level, howtoplay_run), got 'Nowhere'"},
       {{"--input", "/nonexistent/run.txt"}, "whiskerdash: --input: cannot read the file '/nonexistent/run.txt'"},
       {{"--input", "/"}, "whiskerdash: --input: cannot read the file '/'"},
   };
@@ -284,6 +284,17 @@ TEST(CommandLine, TheCrossingRunScriptPrintsTheSameLinesEachTime) {
   EXPECT_EQ(outputs[0], outputs[1]);
 }
 
+// The committed quit script: through the launch and the menu's quit dialog to the post-ad
+// pass, which ends the app well before the frame limit (so no end-of-run line).
+TEST(CommandLine, TheQuitRunScriptEndsTheAppFromTheMenu) {
+  engine::testing::TempDir data("wd-game-data");
+  const GameRun r = runGame({"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--input", WD_RUNS "/quit.txt",
+                             "--frames", "1200", "--data-dir", data.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("scene PrePostAd\nscene MainMenue\nscene PrePostAd\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("state "), std::string::npos) << r.out;
+}
+
 TEST(CommandLine, ABadInputScriptNamesItsLine) {
   engine::testing::TempDir data("wd-game-data");
   const fs::path script = data / "run.txt";
@@ -313,6 +324,22 @@ TEST(CommandLine, ARunEndingInMewpassPrintsTheCrossingLine) {
   EXPECT_EQ(lines[0], lines[1]);
   engine::testing::TempDir data("wd-game-data");
   EXPECT_EQ(runGame(shortRun(data.path())).out.find("crossing"), std::string::npos) << "only in the crossing game";
+}
+
+}  // namespace
+
+namespace {
+
+// The committed level-map script: from the menu through the map into level 1, run to its end.
+TEST(CommandLine, TheLevelMapScriptGoesThroughTheMapIntoLevelOne) {
+  engine::testing::TempDir data("wd-game-data");
+  const GameRun r = runGame({"--headless", "--fixed-dt", "0.02", "--seed", "7", "--scene", "MainMenue", "--input",
+                             WD_RUNS "/levelmap.txt", "--frames", "3400", "--data-dir", data.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("scene MainMenue\nscene select level\nscene Game\n"), std::string::npos) << r.out;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.out, m, std::regex("state scene=Game meters=([0-9]+) "))) << r.out;
+  EXPECT_GT(std::stoi(m[1]), 250) << "level 1 run to the house";
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Prefs.hpp"
+#include "engine/anim/AnimatorController.hpp"
+#include "launch/QuorzelLevelLogs.hpp"
 #include "runner/EndAnimationEvents.hpp"
 #include "runner/WinTrigger.hpp"
 #include "tests/runner/RunFixture.hpp"
+#include "tests/support/FakeAdService.hpp"
 
 using engine::Object;
 using engine::Vec3;
@@ -284,24 +287,92 @@ TEST(RunEnd, TheLevelFinishOpensTheGiftBoxAfterAGiftOrALongRun) {
   }
 }
 
-TEST(RunEnd, TheHouseFinishesTheLevelOnceAndASecondAndAHalfAfterTheRunnerArrives) {
+// The house of the level's end: its animator (a closing state that reports the door closed at
+// its end), the doorstep trigger, the cat that rises and the camera point.
+struct EndHouse {
+  EndAnimationEvents* end = nullptr;
+  engine::Animator* door = nullptr;
+  Object* cat = nullptr;
+
+  explicit EndHouse(float catHeight = 0) {
+    Object* house = Object::create("Home");
+    house->setPosition(Vec3(0, 1.67933f, 30));
+    auto* box = house->addComponent<engine::BoxCollider>();
+    box->setIsTrigger(true);
+    box->setSize(Vec3(4, 4, 1));
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->addParameter({"Close", engine::AnimatorParameterType::Trigger});
+    c->addState({.name = "Opened", .length = 1, .loop = true});
+    c->addState({.name = "Closing", .length = 0.5f, .events = {{0.5f, "DoorClosed"}}});
+    c->addState({.name = "Closed", .length = 1, .loop = true});
+    c->addTransition({.from = "Opened", .to = "Closing", .conditions = {{"Close"}}});
+    c->addTransition({.from = "Closing", .to = "Closed", .hasExitTime = true});
+    door = house->addComponent<engine::Animator>();
+    door->setController(c);
+    end = house->addComponent<EndAnimationEvents>();
+    end->House = door;
+    end->log = QuorzelLevelLogs::defaultTemplate();
+    Object* spot = Object::create("CatSpot", house);
+    cat = Object::create("HomeCat", spot);
+    cat->setLocalPosition(Vec3(0, catHeight, 0));
+    cat->setActive(false);
+    end->Cat = cat;
+    Object* point = Object::create("CamerMOvePoint");
+    point->setPosition(Vec3(0, 6, 20));
+    end->CamerMOvePoint = point;
+  }
+};
+
+TEST(LevelEnd, TheRunnerAtTheDoorClosesItAndTheEndSequenceFollowsOnce) {
   RunScene r;
-  Object* house = Object::create("EndHouse");
-  house->setPosition(Vec3(0, 1.67933f, 30));
-  auto* box = house->addComponent<engine::BoxCollider>();
-  box->setIsTrigger(true);
-  box->setSize(Vec3(4, 4, 1));
-  house->addComponent<EndAnimationEvents>();
+  EndHouse house;
+  auto* ads = engine::testing::FakeAdService::create();
   r.waitForTheDog();
   r.release(10);
-  ASSERT_TRUE(r.app.stepUntil([&] { return r.runner->obj().position().z > 29; }, 1000));
-  const double reached = r.now();
-  r.app.stepUntil([&] { return r.runner->isLevelWin; });
-  EXPECT_NEAR(r.now() - reached, 1.5, 0.08);
+  ASSERT_TRUE(r.app.stepUntil([&] { return !r.runner->obj().activeSelf(); }, 1000)) << "the door closed";
+  // The door closed half a second after the runner reached it, and the door is told to close
+  // once more.
+  EXPECT_TRUE(house.door->getCurrentStateInfo().isName("Closed"));
+  EXPECT_TRUE(house.door->getBool("Close"));
+  const double closed = r.now();
+  ASSERT_TRUE(r.app.stepUntil([&] { return house.cat->activeSelf(); }, 100));
+  EXPECT_NEAR(r.now() - closed, 1.0, 0.021);
+  // Rising 3 a second: 0.06 a frame, stopping on the first frame at 2.5 or above.
+  ASSERT_TRUE(r.app.stepUntil([&] { return !ads->messages.empty(); }, 100));
+  EXPECT_NEAR(house.cat->localPosition().y, 2.52f, 1e-3f);
+  const double told = r.now();
+  ASSERT_EQ(ads->messages.size(), 1u);
+  EXPECT_EQ(ads->messages[0].method, "RestartAllInterstitial");
+  EXPECT_EQ(ads->messages[0].sender.get(), &house.end->obj());
+  ASSERT_TRUE(r.app.stepUntil([&] { return r.wheelRoot->activeSelf(); }, 400));
+  EXPECT_NEAR(r.now() - told, 3.5, 0.021);
+  EXPECT_TRUE(r.runner->isLevelWin);
+  EXPECT_NE(engine::find("LevelLog"), nullptr) << "made from the template";
+  EXPECT_NEAR(house.cat->localPosition().y, 2.52f, 1e-3f) << "it stays up";
+  // A second report of the closed door ends nothing again.
   r.wheelRoot->setActive(false);
-  r.giftRoot->setActive(false);
-  r.app.stepFor(3);  // running through it again and again finishes nothing more
+  house.end->DoorClosed();
+  r.app.stepFor(8);
   EXPECT_FALSE(r.wheelRoot->activeSelf() || r.giftRoot->activeSelf());
+  EXPECT_EQ(ads->messages.size(), 1u);
+}
+
+TEST(LevelEnd, ACatAlreadyUpSkipsTheRiseAndAPausedGameHoldsTheSequence) {
+  RunScene r;
+  EndHouse house(3);
+  engine::testing::FakeAdService::create();
+  house.end->DoorClosed();
+  EXPECT_FALSE(r.runner->obj().activeSelf());
+  engine::Time::setTimeScale(0);
+  r.app.stepFor(10);
+  EXPECT_FALSE(house.cat->activeSelf());
+  EXPECT_FALSE(r.wheelRoot->activeSelf() || r.giftRoot->activeSelf());
+  engine::Time::setTimeScale(1);
+  r.app.stepFor(1.01);
+  EXPECT_TRUE(house.cat->activeSelf());
+  EXPECT_EQ(house.cat->localPosition().y, 3) << "not moved";
+  r.app.stepFor(3.52);
+  EXPECT_TRUE(r.wheelRoot->activeSelf() || r.giftRoot->activeSelf());
 }
 
 }  // namespace

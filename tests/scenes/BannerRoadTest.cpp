@@ -12,35 +12,17 @@
 #include "launch/Peformance.hpp"
 #include "launch/QZSave.hpp"
 #include "scenes/BuildList.hpp"
-#include "tests/launch/WebFixture.hpp"
+#include "tests/scenes/LaunchRoadFixture.hpp"
 
 namespace {
 
-class BannerRoad : public WebFixture {
+class BannerRoad : public LaunchRoadFixture {
  protected:
-  void SetUp() override {
-    WebFixture::SetUp();
-    QZSave::resetForNewRun();
-    OptimizeScreen::resetForNewRun();
-    Peformance::isLowEndDevice = false;
-  }
   void TearDown() override {
     QuorzelAdsManagerFlags::dontShowBannerLoading = false;
-    WebFixture::TearDown();
-    QZSave::resetForNewRun();
-    OptimizeScreen::resetForNewRun();
-    Peformance::isLowEndDevice = false;
+    LaunchRoadFixture::TearDown();
   }
-  void startGame() {
-    makeApp({{"ads.latency", "0"}});
-    engine::Prefs& prefs = engine::prefs(app->app());
-    prefs.setInt("QZAVerification", 1990);
-    prefs.setInt("QZGDPRset", 1);
-    engine::installUiServices(app->app());
-    scenes::registerBuildList(app->scenes());
-    app->scenes().loadScene(0);
-    app->step();
-  }
+  void startGame() { LaunchRoadFixture::startGame({{"ads.latency", "0"}}); }
   QuorzelAdxAdapter* adx() {
     engine::Object* m = engine::find("QuorzelAdsManager");
     engine::Object* c = m ? m->findChild("AdxBanner") : nullptr;

@@ -33,36 +33,12 @@
 #include "ads/AdPlayer.hpp"
 #include "ads/quorzelInterstitial.hpp"
 #include "ads/quorzelNoConnection.hpp"
-#include "tests/launch/WebFixture.hpp"
+#include "tests/scenes/LaunchRoadFixture.hpp"
 
 namespace {
 
-class PrePostAdScene : public WebFixture {
+class PrePostAdScene : public LaunchRoadFixture {
  protected:
-  void SetUp() override {
-    WebFixture::SetUp();
-    QZSave::resetForNewRun();
-    OptimizeScreen::resetForNewRun();
-    Peformance::isLowEndDevice = false;
-  }
-  void TearDown() override {
-    WebFixture::TearDown();
-    QZSave::resetForNewRun();
-    OptimizeScreen::resetForNewRun();
-    Peformance::isLowEndDevice = false;
-  }
-  // Starts the app the way the game does: the build list, then build index 0. The birth-year
-  // gate counts as answered by a grown-up who gave consent, so the launch goes on by itself.
-  void startGame(Settings extra = {}, double frameTime = 1.0 / 60.0) {
-    makeApp(std::move(extra), frameTime);
-    engine::Prefs& prefs = engine::prefs(app->app());
-    prefs.setInt("QZAVerification", 1990);
-    prefs.setInt("QZGDPRset", 1);
-    engine::installUiServices(app->app());
-    scenes::registerBuildList(app->scenes());
-    app->scenes().loadScene(0);
-    app->step();
-  }
   // As startGame, with the shared settings object already there from an earlier launch pass
   // (so this one runs as "postad"), its device-speed state set to `slow`.
   void startAgain(bool slow, Settings extra = {}) {
@@ -79,9 +55,6 @@ class PrePostAdScene : public WebFixture {
   CallJavaBridge* launch() {
     engine::Object* o = engine::find("PreAd");
     return o ? o->getComponent<CallJavaBridge>() : nullptr;
-  }
-  bool stepUntilScene(const std::string& name) {
-    return app->stepUntil([&] { return app->scenes().activeScene().name == name; }, 1500);
   }
 };
 

@@ -285,7 +285,8 @@ class PrivacyMenu : public PrivacyScreens {
     engine::dontDestroyOnLoad(ads);
     engine::Object* video = engine::Object::create("QuorzelVideoAds");
     engine::dontDestroyOnLoad(video);
-    for (const char* name : {"Shop Spot Android", "App Spot Android", "Social Networks", "Quit Menu"})
+    // The menu scene has its own "Quit Menu".
+    for (const char* name : {"Shop Spot Android", "App Spot Android", "Social Networks"})
       engine::dontDestroyOnLoad(engine::Object::create(name));
     app->scenes().loadScene(1);
     app->steps(3);

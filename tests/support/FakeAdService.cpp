@@ -8,6 +8,7 @@ namespace engine::testing {
 FakeAdService* FakeAdService::create() { return Object::create("QuorzelVideoAds")->addComponent<FakeAdService>(); }
 
 bool FakeAdService::onMessage(const Message& message) {
+  messages.push_back({std::string(message.name), message.asObject()});
   if (message.name.rfind("QuorzelShowVideoAd", 0) != 0) return false;
   requests.push_back({std::string(message.name), message.asObject()});
   latest_ = message.asObject();  // a later request takes the answer over

@@ -25,6 +25,7 @@ class FakeAdService : public Component {
   static FakeAdService* create();
 
   std::vector<Request> requests;
+  std::vector<Request> messages;  // every message it was sent, ad requests or not
 
   // Answers the latest requester that has not had its answer; false when none is waiting.
   bool answer(bool shown = true);

@@ -5,6 +5,7 @@
 #include "engine/input/InputScript.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/testing/HeadlessApp.hpp"
+#include "engine/testing/Probe.hpp"
 
 using namespace engine;
 using engine::testing::HeadlessApp;
@@ -269,6 +270,34 @@ TEST(Script, TextForm) {
     std::string e;
     EXPECT_FALSE(InputScript::parse(b.text, &e)) << b.text;
     EXPECT_EQ(e, b.error) << b.text;
+  }
+}
+
+TEST(Script, PauseLinesTellTheAppItWentAwayAndCameBack) {
+  std::string error;
+  auto s = InputScript::parse("pause 1 1\npause 3 0\n", &error);
+  ASSERT_TRUE(s) << error;
+  HeadlessApp h;
+  engine::testing::Journal journal = engine::testing::makeJournal();
+  engine::Object::create("P")->addComponent<engine::testing::Probe>(journal, "p");
+  Input::get().play(*s);
+  auto pauses = [&] {
+    std::vector<std::string> seen;
+    for (const std::string& line : *journal)
+      if (line == "p.pause" || line == "p.resume") seen.push_back(line);
+    return seen;
+  };
+  h.step();
+  EXPECT_TRUE(pauses().empty());
+  h.step();
+  EXPECT_EQ(pauses(), std::vector<std::string>{"p.pause"});
+  h.steps(2);
+  EXPECT_EQ(pauses(), (std::vector<std::string>{"p.pause", "p.resume"}));
+
+  for (const char* bad : {"pause 1", "pause 1 2", "pause 1 yes", "pause -1 1"}) {
+    std::string e;
+    EXPECT_FALSE(InputScript::parse(bad, &e)) << bad;
+    EXPECT_EQ(e, "line 1: pause <frame> 1|0") << bad;
   }
 }
 

@@ -58,7 +58,7 @@ void buildGame() {
   Object::create("CoinManagement")->addComponent<CoinManagement>()->myCharacter = cat.runner;
 
   auto* list = Object::create("BlockList")->addComponent<BlockList>();
-  list->Blocks = endlessBlocks();
+  list->Blocks = cityEndlessBlocks();
   list->EmptyBlock = emptyBlock();
   // The builder and the pools wake once the street's data is in.
   Object* builder = Object::create("LevelManager");

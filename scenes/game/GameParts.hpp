@@ -2,6 +2,7 @@
 // The parts of the run scene "Game", city 0: the look (shared materials and painted
 // pictures), the sounds, the street's blocks with their obstacles and pickups, the track
 // data, and the cat with its dog and cameras. Everything is made of primitives in code.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,13 @@
 #include "engine/render/Texture.hpp"
 #include "runner/clsAudio.hpp"
 #include "runner/clsBlockProperties.hpp"
+#include "runner/clsItemsManagement.hpp"
 #include "runner/enumItemType.hpp"
 
 class LevelManager;
+namespace engine {
+class Animator;
+}
 class BlockList;
 class MyCharacter;
 class SmoothFollow;
@@ -35,7 +40,7 @@ constexpr float kRoadTop = 0.6f;
 constexpr float kSnapHeight = 1.67933f;  // the runner's height standing on the road
 constexpr float kBlockLength = 50;
 constexpr float kLanes[4] = {-4.5f, -1.5f, 1.5f, 4.5f};
-constexpr int kLevelCount = 10;  // levels of the level table, one stage each on the level map
+constexpr int kLevelCount = 60;  // levels of each city's level table, one stage each on the level map
 
 // ---- look ----
 // Forgets the shared materials and pictures of an earlier build (a new scene, a new app).
@@ -47,7 +52,9 @@ engine::Object* part(engine::Object* parent, const char* name, engine::Primitive
                      engine::Vec3 scale, engine::Color colour, const std::shared_ptr<engine::Texture>& picture = {});
 
 struct Pictures {
-  std::shared_ptr<engine::Texture> road[3];  // dashed lanes, three looks
+  // Dashed lanes: three looks of the default city, then two of the China city and two of the
+  // Italy city.
+  std::shared_ptr<engine::Texture> road[7];
   std::shared_ptr<engine::Texture> window;
 };
 const Pictures& pictures();
@@ -67,6 +74,59 @@ std::vector<clsBlockProperties> endlessBlocks();
 engine::Template endBlock();
 // Speed and item stages, the ten levels, the road looks and the specials of the builder.
 void fillTrack(LevelManager& track);
+
+// ---- blocks of every city (Street.cpp, Cities.cpp) ----
+constexpr int kTunnelLayer = 10;  // tunnel roofs and mouths: what the flying camera's ray meets
+struct StreetPoint {
+  float lane;  // x
+  float z;
+  std::vector<engine::Template> obstacles;
+};
+// A block 50 long of `city`'s street: its ground (road, pavements, houses of the city), the
+// obstacle points and the item points; `fixed` keeps the middle lanes clear and places each
+// point's first obstacle always (the first level).
+engine::Template block(const char* name, int look, std::vector<StreetPoint> points, std::vector<float> itemLanes,
+                       bool fixed, std::function<void(engine::Object&)> extra = {}, int city = 0);
+void groundOf(engine::Object& b, int look, int city);
+// City 0's endless blocks by kind (0 street, 1 crossing, 2 market, 3 roadworks).
+engine::Template streetBlockOf(int kind, bool fixed);
+engine::Template streetCar(const char* name, engine::Color paint);
+engine::Template streetBarrier();
+engine::Template streetLowBar();
+engine::Template streetTrashCan();
+void streetTree(engine::Object* block, float x, float z);
+void streetLamp(engine::Object* block, float x, float z);
+engine::Template streetCoins();
+engine::Template streetSpecial(const char* name, enumItemType type, engine::Color colour, engine::PrimitiveType shape);
+clsItemsManagement itemRow(enumItemType type, engine::Template item, int percent, int startAt = -1, int max = -1,
+                           int minDistance = -1);
+engine::Animator* homeAtTheEnd(engine::Object& b);
+
+// ---- the cities (Cities.cpp): 0 default, 1 China, 2 Italy ----
+constexpr int kCityCount = 3;
+engine::Color cityPavement(int city);
+// SwitchTown on a block every city shares: lanterns in the China city, cypresses and columns
+// in the Italy city, bunting in the mixed city, benches everywhere but the default city.
+void dressForCity(engine::Object& b);
+// A house of the China or Italy city along the street (as the default city's house()).
+void cityHouse(engine::Object* block, int city, float side, float z, float width, int index);
+// Every endless block of every city, each entry with its CityID: at least six per city, a
+// tunnel entry followed by its exit, one block that is never pooled; each city's tunnel exit
+// carries SwitchGroup (a mixed run may change city there).
+std::vector<clsBlockProperties> cityEndlessBlocks();
+// A city's level blocks by kind (0 .. cityBlockKinds() - 1), `fixed` for the first level.
+int cityBlockKinds(int city);
+engine::Template cityLevelBlock(int city, int kind, bool fixed);
+engine::Template cityStartBlock(int city);
+engine::Template cityEndBlock(int city);
+// The road looks of a city (-1: every city's).
+std::vector<std::shared_ptr<engine::Texture>> cityRoads(int city);
+
+// ---- the level table and the endless stages (Levels.cpp) ----
+// Endless: speed stages (cities 1 and 2 start on their own start block) and item stages, with
+// power-ups commoner the farther the run goes, the last holding. Levels: kLevelCount per city.
+void fillStages(LevelManager& track);
+void fillLevels(LevelManager& track);
 
 // ---- the cat, its dog and cameras ----
 struct Cat {

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/platform/Random.hpp"
+#include "runner/AddToPool.hpp"
 #include "runner/AudioManager.hpp"
 #include "runner/Items.hpp"
 #include "runner/LevelManager.hpp"
@@ -443,6 +444,8 @@ bool MyCharacter::smallObstacleHit(Collider& c) {
   }
   const bool trashCan = o.compareTag("TrashCan");
   if (trashCan) {
+    // A can that was hit stays where it fell instead of going back to the pool.
+    if (AddToPool* pooled = o.getComponentInParent<AddToPool>()) pooled->setEnabled(false);
     play(TrashCanHit);
     play(SideHitSound);
     play(DogBarkingSound);

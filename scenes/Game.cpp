@@ -5,7 +5,9 @@
 #include "engine/core/Object.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "runner/ActivateIntro.hpp"
 #include "runner/AudioManager.hpp"
+#include "runner/BackGroundMusic.hpp"
 #include "runner/BlockList.hpp"
 #include "runner/CoinManagement.hpp"
 #include "runner/LevelManager.hpp"
@@ -78,9 +80,15 @@ void buildGame() {
 
   // The intro: the cat at its bus stop under the get-ready sign, then the run.
   Object* intro = Object::create("IntroRoot");
-  cat.busStop->setParent(intro);
+  intro->setActive(false);
+  Object* cityIntro = Object::create("NormalIntro", intro);  // city 0's
+  cat.busStop->setParent(cityIntro);
   screens.introSign->setParent(intro);
   buildCutscene()->setParent(intro);
+  intro->addComponent<ActivateIntro>()->NormalIntro = cityIntro;
+  intro->setActive(true);
+  clouds();
+  Object::create("BackGroundMusic")->addComponent<BackGroundMusic>()->Music = streetMusic();
   auto* load = Object::create("LoadMainScene")->addComponent<LoadMainScene>();
   load->WaitTime = 3;
   load->WaitTimePlayMode = 1.5f;

@@ -191,9 +191,10 @@ void tunnel(Object& b, int city, float from, float to, bool exitHere) {
 
 Template chinaLanterns(bool fixed) {
   return block("China Lanterns", 0,
-               {{kLanes[0], 14, {streetCar("CarRedC", {0.92f, 0.35f, 0.3f}), streetBarrier()}},
-                {kLanes[3], 30, {streetTrashCan(), streetCar("CarJade", {0.35f, 0.75f, 0.6f})}},
-                {kLanes[2], 44, {streetLowBar(), streetTrashCan(), streetBarrier()}}},
+               {{kLanes[0], 14, {car("CarRedC", {0.92f, 0.35f, 0.3f}), streetBarrier(), ball()}},
+                {kLanes[3], 30, {trashCan(), car("CarJade", {0.35f, 0.75f, 0.6f}), bus()}},
+                {kLanes[2], 44, {streetLowBar(), trashCan(), streetBarrier(), chicken()}},
+                {kLanes[1], 24, {manhole(true), ball()}}},
                {kLanes[1], kLanes[2], kLanes[1]}, fixed,
                [](Object& b) {
                  for (float sign : {-1.0f, 1.0f})
@@ -204,9 +205,9 @@ Template chinaLanterns(bool fixed) {
 
 Template chinaGate(bool fixed) {
   return block("China Gate", 1,
-               {{kLanes[3], 12, {streetBarrier(), streetCar("CarGold", {1.0f, 0.78f, 0.3f})}},
-                {kLanes[0], 28, {streetLowBar(), streetTrashCan()}},
-                {kLanes[1], 40, {streetTrashCan(), streetBarrier()}}},
+               {{kLanes[3], 12, {streetBarrier(), car("CarGold", {1.0f, 0.78f, 0.3f})}},
+                {kLanes[0], 28, {streetLowBar(), trashCan(), chicken()}},
+                {kLanes[1], 40, {trashCan(), streetBarrier(), roadBlock()}}},
                {kLanes[2], kLanes[1]}, fixed,
                [](Object& b) {
                  for (float sign : {-1.0f, 1.0f}) {
@@ -220,9 +221,10 @@ Template chinaGate(bool fixed) {
 
 Template chinaPagodas(bool fixed) {
   return block("China Pagodas", 2,
-               {{kLanes[0], 16, {streetTrashCan(), streetBarrier()}},
-                {kLanes[3], 32, {streetCar("CarPlum", {0.8f, 0.5f, 0.85f}), streetTrashCan()}},
-                {kLanes[2], 22, {streetLowBar(), streetBarrier()}}},
+               {{kLanes[0], 16, {trashCan(), streetBarrier(), ball()}},
+                {kLanes[3], 32, {car("CarPlum", {0.8f, 0.5f, 0.85f}), trashCan()}},
+                {kLanes[2], 22, {streetLowBar(), streetBarrier(), manhole(false)}},
+                {-7.4f, 40, {cow()}}},
                {kLanes[1], kLanes[2], kLanes[2]}, fixed,
                [](Object& b) {
                  pagoda(&b, -24, 25, 4);
@@ -230,28 +232,31 @@ Template chinaPagodas(bool fixed) {
                  fireBowl(&b, 7.6f, 25);
                  lantern(&b, -6.5f, 12);
                  lantern(&b, -6.5f, 38);
+                 birds(&b, 7.2f, 38);
                },
                1);
 }
 
 Template italyPiazza(bool fixed) {
   return block("Italy Piazza", 0,
-               {{kLanes[0], 14, {streetCar("CarLemon", {1.0f, 0.9f, 0.35f}), streetBarrier()}},
-                {kLanes[3], 30, {streetCar("CarSky", {0.45f, 0.7f, 1.0f}), streetTrashCan()}},
-                {kLanes[1], 44, {streetTrashCan(), streetLowBar()}}},
+               {{kLanes[0], 14, {car("CarLemon", {1.0f, 0.9f, 0.35f}), streetBarrier(), ball()}},
+                {kLanes[3], 30, {car("CarSky", {0.45f, 0.7f, 1.0f}), bus(), trashCan()}},
+                {kLanes[1], 44, {trashCan(), streetLowBar(), chicken()}}},
                {kLanes[1], kLanes[2], kLanes[1]}, fixed,
                [](Object& b) {
                  for (float sign : {-1.0f, 1.0f})
                    for (float z : {8.0f, 20.0f, 32.0f, 44.0f}) column(&b, sign * 7.6f, z);
+                 fountain(&b, 7.5f, 26);
+                 ramp(&b, kLanes[0], 6);
                },
                2);
 }
 
 Template italyCypress(bool fixed) {
   return block("Italy Cypress", 1,
-               {{kLanes[3], 12, {streetBarrier(), streetCar("CarCherry", {0.95f, 0.4f, 0.45f})}},
-                {kLanes[0], 26, {streetLowBar(), streetTrashCan()}},
-                {kLanes[2], 40, {streetTrashCan(), streetBarrier()}}},
+               {{kLanes[3], 12, {streetBarrier(), car("CarCherry", {0.95f, 0.4f, 0.45f})}},
+                {kLanes[0], 26, {streetLowBar(), trashCan(), manhole(true)}},
+                {kLanes[2], 40, {trashCan(), streetBarrier(), roadBlock()}}},
                {kLanes[2], kLanes[1]}, fixed,
                [](Object& b) {
                  for (float sign : {-1.0f, 1.0f})
@@ -264,9 +269,10 @@ Template italyCypress(bool fixed) {
 
 Template italyBellTower(bool fixed) {
   return block("Italy Bell Tower", 2,
-               {{kLanes[0], 16, {streetTrashCan(), streetBarrier()}},
-                {kLanes[3], 32, {streetCar("CarMint", {0.5f, 0.9f, 0.7f}), streetTrashCan()}},
-                {kLanes[1], 24, {streetLowBar(), streetBarrier()}}},
+               {{kLanes[0], 16, {trashCan(), streetBarrier(), chicken()}},
+                {kLanes[3], 32, {car("CarMint", {0.5f, 0.9f, 0.7f}), trashCan()}},
+                {kLanes[1], 24, {streetLowBar(), streetBarrier(), ball()}},
+                {7.4f, 44, {cow()}}},
                {kLanes[1], kLanes[2], kLanes[2]}, fixed,
                [](Object& b) {
                  bellTower(&b, -22, 25);
@@ -285,7 +291,7 @@ const char* kPark[] = {"Park", "China Garden", "Italy Vineyard"};
 // The exit of a city's tunnel: in a mixed run the city may change here.
 Template tunnelOut(int city, bool fixed) {
   return block(kTunnelOut[city], 1,
-               {{kLanes[1], 14, {streetBarrier(), streetTrashCan()}}, {kLanes[3], 34, {streetLowBar(), streetBarrier()}}},
+               {{kLanes[1], 14, {streetBarrier(), trashCan()}}, {kLanes[3], 34, {streetLowBar(), streetBarrier()}}},
                {kLanes[2], kLanes[1]}, fixed,
                [city](Object& b) {
                  tunnel(b, city, 0, 22, true);
@@ -297,7 +303,7 @@ Template tunnelOut(int city, bool fixed) {
 // The entry: only its own exit may follow.
 Template tunnelIn(int city, bool fixed) {
   return block(kTunnelIn[city], 0,
-               {{kLanes[0], 16, {streetBarrier(), streetLowBar()}}, {kLanes[2], 38, {streetTrashCan(), streetBarrier()}}},
+               {{kLanes[0], 16, {streetBarrier(), streetLowBar()}}, {kLanes[2], 38, {trashCan(), streetBarrier()}}},
                {kLanes[1], kLanes[2], kLanes[1]}, fixed,
                [city, fixed](Object& b) {
                  tunnel(b, city, 26, kBlockLength, false);
@@ -308,7 +314,7 @@ Template tunnelIn(int city, bool fixed) {
 
 // A quiet park with a pond and flowers: made fresh each time, never pooled.
 Template park(int city, bool fixed) {
-  return block(kPark[city], 2, {{kLanes[0], 20, {streetBarrier()}}, {kLanes[3], 36, {streetTrashCan()}}},
+  return block(kPark[city], 2, {{kLanes[0], 20, {streetBarrier()}}, {kLanes[3], 36, {trashCan()}}},
                {kLanes[1], kLanes[2], kLanes[1]}, fixed,
                [city](Object& b) {
                  b.addComponent<DontPoolThis>();

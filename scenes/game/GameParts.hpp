@@ -21,6 +21,7 @@
 class LevelManager;
 namespace engine {
 class Animator;
+class BoxCollider;
 }
 class BlockList;
 class MyCharacter;
@@ -66,6 +67,10 @@ struct Sounds {
 const Sounds& sounds();
 
 // ---- street ----
+// A box collider on `o` (a trigger when asked).
+engine::BoxCollider* solid(engine::Object* o, engine::Vec3 center, engine::Vec3 size, bool trigger = false);
+// An obstacle's root: its tag, the forward sweep's layer and its collider.
+engine::Object* obstacleRoot(engine::Object& o, const char* tag, engine::Vec3 center, engine::Vec3 size);
 engine::Template startBlock();
 engine::Template emptyBlock();
 // The four endless blocks of city 0: street, crossing, market, roadworks.
@@ -74,6 +79,25 @@ std::vector<clsBlockProperties> endlessBlocks();
 engine::Template endBlock();
 // Speed and item stages, the ten levels, the road looks and the specials of the builder.
 void fillTrack(LevelManager& track);
+
+// ---- traffic and props (Traffic.cpp) ----
+engine::Template car(const char* name, engine::Color paint);  // waits, then drives at the cat
+engine::Template bus();
+engine::Template crossingVan();  // drives across the street, from the right pavement
+engine::Template ball();
+engine::Template chicken();
+engine::Template cow();
+engine::Template trashCan();
+engine::Template manhole(bool randomize);
+engine::Template roadBlock();
+void parkedCar(engine::Object* block, float x, float z);
+void ramp(engine::Object* block, float x, float z);
+void stopZone(engine::Object* block, float z);
+void roadsideProp(engine::Object* block, float x, float z);
+void fountain(engine::Object* block, float x, float z);
+void birds(engine::Object* block, float x, float z);
+void clouds();  // scene roots over the start
+const clsAudio& streetMusic();
 
 // ---- blocks of every city (Street.cpp, Cities.cpp) ----
 constexpr int kTunnelLayer = 10;  // tunnel roofs and mouths: what the flying camera's ray meets
@@ -90,10 +114,8 @@ engine::Template block(const char* name, int look, std::vector<StreetPoint> poin
 void groundOf(engine::Object& b, int look, int city);
 // City 0's endless blocks by kind (0 street, 1 crossing, 2 market, 3 roadworks).
 engine::Template streetBlockOf(int kind, bool fixed);
-engine::Template streetCar(const char* name, engine::Color paint);
 engine::Template streetBarrier();
 engine::Template streetLowBar();
-engine::Template streetTrashCan();
 void streetTree(engine::Object* block, float x, float z);
 void streetLamp(engine::Object* block, float x, float z);
 engine::Template streetCoins();

@@ -48,7 +48,9 @@ const Color kLeaves{0.45f, 0.78f, 0.38f};
 const Color kMetal{0.35f, 0.38f, 0.42f};
 const Color kGold{1.0f, 0.82f, 0.15f};
 
-engine::BoxCollider* solid(Object* o, Vec3 center, Vec3 size, bool trigger = false) {
+}  // namespace
+
+engine::BoxCollider* solid(Object* o, Vec3 center, Vec3 size, bool trigger) {
   auto* c = o->addComponent<engine::BoxCollider>();
   c->setCenter(center);
   c->setSize(size);
@@ -65,18 +67,7 @@ Object* obstacleRoot(Object& o, const char* tag, Vec3 center, Vec3 size) {
   return &o;
 }
 
-Template car(const char* name, Color paint) {
-  return {name, [paint](Object& o) {
-            obstacleRoot(o, "Obstacles", Vec3(0, 0.75f, 0), Vec3(2, 1.5f, 4));
-            part(&o, "Body", P::Cube, Vec3(0, 0.55f, 0), Vec3(2, 0.8f, 4), paint);
-            part(&o, "Cabin", P::Cube, Vec3(0, 1.2f, -0.3f), Vec3(1.7f, 0.6f, 2.2f), {0.75f, 0.9f, 1.0f});
-            for (float x : {-0.9f, 0.9f})
-              for (float z : {-1.3f, 1.3f}) {
-                Object* w = part(&o, "Wheel", P::Cylinder, Vec3(x, 0.3f, z), Vec3(0.6f, 0.15f, 0.6f), {0.2f, 0.2f, 0.22f});
-                w->setLocalEulerAngles(Vec3(0, 0, 90));
-              }
-          }};
-}
+namespace {
 
 Template barrier() {
   return {"Barrier", [](Object& o) {
@@ -94,22 +85,6 @@ Template lowBar() {
             obstacleRoot(o, "Obstacles", Vec3(0, 1.2f, 0), Vec3(2.8f, 0.4f, 0.3f));
             part(&o, "Bar", P::Cube, Vec3(0, 1.2f, 0), Vec3(2.8f, 0.4f, 0.3f), {1.0f, 0.6f, 0.15f});
             for (float x : {-1.45f, 1.45f}) part(&o, "Post", P::Cube, Vec3(x, 0.7f, 0), Vec3(0.12f, 1.4f, 0.12f), kMetal);
-          }};
-}
-
-Template trashCan() {
-  return {"TrashCan", [](Object& o) {
-            obstacleRoot(o, "TrashCan", Vec3(0, 0.5f, 0), Vec3(0.9f, 1.0f, 0.9f));
-            // The can tips over when it is hit.
-            auto c = std::make_shared<engine::AnimatorController>();
-            c->addParameter({"HitAction", engine::AnimatorParameterType::Trigger});
-            c->addState({.name = "Stand", .length = 1, .loop = true});
-            c->addState({.name = "TipOver", .length = 0.4f});
-            c->addTransition({.from = "Stand", .to = "TipOver", .conditions = {{"HitAction"}}});
-            Object* can = Object::create("Can", &o);
-            can->addComponent<engine::Animator>()->setController(c);
-            part(can, "Bin", P::Cylinder, Vec3(0, 0.45f, 0), Vec3(0.8f, 0.45f, 0.8f), {0.3f, 0.62f, 0.4f});
-            part(can, "Lid", P::Cylinder, Vec3(0, 0.95f, 0), Vec3(0.9f, 0.05f, 0.9f), {0.25f, 0.5f, 0.33f});
           }};
 }
 
@@ -256,24 +231,30 @@ namespace {
 // The four endless blocks; `fixed` gives level 0's version: each point places its first
 // obstacle, always, and the first obstacles stand in the outer lanes only.
 Template streetBlock(bool fixed) {
-  return block("Street", 0, {{kLanes[0], 14, {car("CarRed", {0.92f, 0.3f, 0.3f}), barrier()}},
-                             {kLanes[3], 30, {car("CarBlue", {0.3f, 0.55f, 0.95f}), trashCan()}},
-                             {kLanes[1], 44, {trashCan(), barrier(), lowBar()}}},
+  return block("Street", 0, {{kLanes[0], 14, {car("CarRed", {0.92f, 0.3f, 0.3f}), barrier(), ball()}},
+                             {kLanes[3], 30, {car("CarBlue", {0.3f, 0.55f, 0.95f}), bus(), trashCan()}},
+                             {kLanes[1], 44, {trashCan(), barrier(), lowBar(), manhole(false), chicken()}},
+                             {kLanes[2], 24, {manhole(true), ball(), roadBlock()}}},
                {kLanes[1], kLanes[2], kLanes[1]}, fixed,
                [](Object& b) {
                  for (float sign : {-1.0f, 1.0f}) {
                    tree(&b, sign * 7.2f, 10);
                    tree(&b, sign * 7.2f, 35);
                    lamp(&b, sign * 6.4f, 22);
+                   roadsideProp(&b, sign * 6.6f, 28);
                  }
+                 ramp(&b, kLanes[0], 6);  // the red car waits before it
+                 birds(&b, 7.2f, 35);
                });
 }
 
 Template crossingBlock(bool fixed) {
-  return block("Crossing", 1, {{kLanes[3], 12, {barrier(), car("CarYellow", {1.0f, 0.8f, 0.25f})}},
-                               {kLanes[0], 26, {lowBar(), trashCan()}},
-                               {kLanes[2], 40, {car("CarGreen", {0.4f, 0.8f, 0.45f}), barrier()}},
-                               {kLanes[1], 40, {trashCan()}}},
+  std::vector<PointSpec> points = {{kLanes[3], 12, {barrier(), car("CarYellow", {1.0f, 0.8f, 0.25f})}},
+                                   {kLanes[0], 26, {lowBar(), trashCan(), chicken()}},
+                                   {kLanes[2], 40, {car("CarGreen", {0.4f, 0.8f, 0.45f}), barrier(), bus()}},
+                                   {kLanes[1], 40, {trashCan(), manhole(true)}}};
+  if (!fixed) points.push_back({8.0f, 31, {crossingVan()}});  // from the pavement, across every lane
+  return block("Crossing", 1, points,
                {kLanes[2], kLanes[1]}, fixed, [](Object& b) {
                  // Zebra stripes across the road.
                  for (int i = 0; i < 6; ++i)
@@ -281,12 +262,15 @@ Template crossingBlock(bool fixed) {
                         Color::white());
                  lamp(&b, -6.4f, 18);
                  lamp(&b, 6.4f, 22);
+                 stopZone(&b, 20);  // the traffic waits for good at the zebra
                });
 }
 
 Template marketBlock(bool fixed) {
-  return block("Market", 2, {{kLanes[0], 16, {trashCan(), barrier()}},
-                             {kLanes[3], 32, {trashCan(), car("CarRed", {0.92f, 0.3f, 0.3f})}}},
+  return block("Market", 2, {{kLanes[0], 16, {trashCan(), barrier(), ball()}},
+                             {kLanes[3], 32, {trashCan(), car("CarRed", {0.92f, 0.3f, 0.3f})}},
+                             {kLanes[2], 20, {manhole(false), roadBlock(), chicken()}},
+                             {-7.4f, 30, {cow()}}},
                {kLanes[1], kLanes[2], kLanes[2]}, fixed, [](Object& b) {
                  // Striped stalls on both pavements.
                  const Color awning[] = {{1.0f, 0.5f, 0.5f}, {0.5f, 0.75f, 1.0f}, {1.0f, 0.85f, 0.4f}};
@@ -297,6 +281,9 @@ Template marketBlock(bool fixed) {
                      part(&b, "Awning", P::Cube, Vec3(sign * 7.5f, kRoadTop + 2.1f, z), Vec3(2, 0.15f, 3.4f),
                           awning[i]);
                    }
+                 parkedCar(&b, kLanes[3], 46);
+                 ramp(&b, kLanes[0], 40);
+                 roadsideProp(&b, 6.6f, 16);
                });
 }
 
@@ -330,10 +317,8 @@ clsItemsManagement row(enumItemType type, Template item, int percent, int startA
 
 // ---- what the other cities' streets share with this one ----
 void groundOf(Object& b, int look, int city) { ground(b, look, city); }
-Template streetCar(const char* name, Color paint) { return car(name, paint); }
 Template streetBarrier() { return barrier(); }
 Template streetLowBar() { return lowBar(); }
-Template streetTrashCan() { return trashCan(); }
 void streetTree(Object* block, float x, float z) { tree(block, x, z); }
 void streetLamp(Object* block, float x, float z) { lamp(block, x, z); }
 Template streetCoins() { return coinRow(); }
@@ -357,6 +342,8 @@ Template startBlock() {
               tree(&b, sign * 7.2f, 20);
               lamp(&b, sign * 6.4f, 40);
             }
+            fountain(&b, -7.5f, 30);
+            birds(&b, 7.2f, 20);
           }};
 }
 

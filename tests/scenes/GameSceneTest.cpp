@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
@@ -17,8 +18,11 @@
 #include "menus/GiftManager.hpp"
 #include "menus/UIGameOverWin.hpp"
 #include "menus/WheelGIfts.hpp"
+#include "runner/AddToPool.hpp"
+#include "runner/AudioManager.hpp"
 #include "runner/GUIScript.hpp"
 #include "runner/LevelManager.hpp"
+#include "runner/MovingForward.hpp"
 #include "runner/MyCharacter.hpp"
 #include "runner/ShopData.hpp"
 #include "scenes/BuildList.hpp"
@@ -155,6 +159,24 @@ TEST(GameScene, TheStateLineOutsideAndInsideTheRun) {
   EXPECT_EQ(line.rfind("state scene=Game meters=", 0), 0u) << line;
   EXPECT_EQ(line.find("meters=-1"), std::string::npos) << line;
   EXPECT_NE(line.find(" over=0"), std::string::npos) << line;
+}
+
+TEST(GameScene, TheStreetHasDrivingTrafficTrashCansAndMusic) {
+  Game g(true);
+  bool drove = false, cans = false;
+  for (int frame = 0; frame < 3000 && !(drove && cans); ++frame) {
+    g.h.step();
+    if (g.runner() && g.runner()->isGameOver) g.runner()->Review();
+    for (const MovingForward* car : engine::findObjectsOfType<MovingForward>()) drove |= car->isMoveStarted;
+    cans |= !engine::findObjectsOfType<AddToPool>().empty();
+  }
+  EXPECT_TRUE(drove);
+  EXPECT_TRUE(cans);
+  ASSERT_NE(AudioManager::Instance.get(), nullptr);
+  const engine::AudioSource* music = AudioManager::Instance->SoundAudio.get();
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(music->clip()->name(), "street tune");
 }
 
 }  // namespace

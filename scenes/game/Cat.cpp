@@ -175,6 +175,7 @@ Object* buildDog(Object* runnerObj) {
                                 part(&o, "Star", P::Sphere, Vec3(std::cos(a) * 0.8f, std::sin(a) * 0.8f, 0),
                                      Vec3(0.25f, 0.25f, 0.25f), {1, 0.9f, 0.25f});
                               }
+                              oneShotSparks(o, {1, 0.9f, 0.25f}, 16, 0.8f);
                             }};
   follow->DogHitSound = sounds().hit;
   return dogObj;

@@ -7,9 +7,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Animation.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/RenderSettings.hpp"
+#include "engine/render/Shader.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "runner/ActivateIntro.hpp"
 #include "runner/DependenceScript.hpp"
+#include "runner/LightningStrike.hpp"
+#include "runner/UpdateRainPosition.hpp"
 #include "runner/DontPoolThis.hpp"
 #include "runner/SwitchGroup.hpp"
 #include "runner/SwitchTown.hpp"
@@ -291,7 +298,9 @@ const char* kPark[] = {"Park", "China Garden", "Italy Vineyard"};
 // The exit of a city's tunnel: in a mixed run the city may change here.
 Template tunnelOut(int city, bool fixed) {
   return block(kTunnelOut[city], 1,
-               {{kLanes[1], 14, {streetBarrier(), trashCan()}}, {kLanes[3], 34, {streetLowBar(), streetBarrier()}}},
+               {{kLanes[1], 14, {streetBarrier(), trashCan()}},
+                {kLanes[3], 34, {car("CarTeal", {0.3f, 0.75f, 0.8f}), streetLowBar(), streetBarrier()}},
+                {kLanes[0], 40, {car("CarPeach", {1.0f, 0.7f, 0.55f}), bus()}}},
                {kLanes[2], kLanes[1]}, fixed,
                [city](Object& b) {
                  tunnel(b, city, 0, 22, true);
@@ -303,7 +312,9 @@ Template tunnelOut(int city, bool fixed) {
 // The entry: only its own exit may follow.
 Template tunnelIn(int city, bool fixed) {
   return block(kTunnelIn[city], 0,
-               {{kLanes[0], 16, {streetBarrier(), streetLowBar()}}, {kLanes[2], 38, {trashCan(), streetBarrier()}}},
+               {{kLanes[0], 16, {car("CarLilac", {0.75f, 0.6f, 0.95f}), streetBarrier(), streetLowBar()}},
+                {kLanes[2], 38, {trashCan(), streetBarrier()}},
+                {kLanes[3], 20, {car("CarRed", {0.92f, 0.3f, 0.3f}), bus()}}},
                {kLanes[1], kLanes[2], kLanes[1]}, fixed,
                [city, fixed](Object& b) {
                  tunnel(b, city, 26, kBlockLength, false);
@@ -312,12 +323,17 @@ Template tunnelIn(int city, bool fixed) {
                city);
 }
 
-// A quiet park with a pond and flowers: made fresh each time, never pooled.
+// A quiet park with a pond and flowers: made fresh each time, never pooled; like a tunnel exit
+// it may lead a mixed run into another city.
 Template park(int city, bool fixed) {
-  return block(kPark[city], 2, {{kLanes[0], 20, {streetBarrier()}}, {kLanes[3], 36, {trashCan()}}},
+  return block(kPark[city], 2,
+               {{kLanes[0], 20, {streetBarrier(), ball()}},
+                {kLanes[3], 36, {trashCan(), car("CarBlue", {0.3f, 0.55f, 0.95f})}},
+                {kLanes[2], 28, {car("CarYellow", {1.0f, 0.8f, 0.25f}), chicken()}}},
                {kLanes[1], kLanes[2], kLanes[1]}, fixed,
                [city](Object& b) {
                  b.addComponent<DontPoolThis>();
+                 b.addComponent<SwitchGroup>()->ChangeGroupID = city;  // a mixed run may change city after the park
                  for (float sign : {-1.0f, 1.0f}) {
                    part(&b, "Lawn", P::Cube, Vec3(sign * 7.5f, kRoadTop + 0.02f, 25), Vec3(2.6f, 0.05f, 40),
                         {0.55f, 0.85f, 0.45f});
@@ -368,6 +384,24 @@ void dressForCity(Object& b) {
   part(mixed, "String", P::Cube, Vec3(0, kRoadTop + 6.5f, 25), Vec3(12, 0.04f, 0.04f), Color::white());
   mixed->setActive(false);
   town->CityMiixed.push_back(mixed);
+}
+
+void oneShotSparks(Object& o, Color colour, int count, float lifetime) {
+  auto* ps = o.addComponent<engine::ParticleSystem>();
+  ps->loop = false;
+  ps->duration = 0.2f;
+  ps->rateOverTime = 0;
+  ps->bursts = {{0.0f, count}};
+  ps->startLifetime = lifetime;
+  ps->startSpeed = 2.5f;
+  ps->startSize = 0.25f;
+  ps->startColor = colour;
+  ps->colorOverLifetime = true;
+  ps->endColor = {colour.r, colour.g, colour.b, 0};
+  ps->shape = engine::ParticleShape::Sphere;
+  ps->shapeRadius = 0.4f;
+  ps->maxParticles = count;
+  o.addComponent<Tolvarine_CFX_AutoDestructShuriken>();
 }
 
 engine::Color cityPavement(int city) {
@@ -485,6 +519,100 @@ std::vector<std::shared_ptr<engine::Texture>> cityRoads(int city) {
   if (city == 2) return {r[5], r[6]};
   if (city == 0) return {r[0], r[1], r[2]};
   return {r[0], r[1], r[2], r[3], r[4], r[5], r[6]};
+}
+
+}  // namespace scenes::game
+
+// ---- the Italy city's rainy evening, and the city intros ----
+
+namespace scenes::game {
+namespace {
+
+engine::ParticleSystem* rain(Object* o, float radius, float rate) {
+  o->setEulerAngles(Vec3(90, 0, 0));  // the cone points down
+  auto* ps = o->addComponent<engine::ParticleSystem>();
+  ps->shape = engine::ParticleShape::Cone;
+  ps->shapeAngle = 8;
+  ps->shapeRadius = radius;
+  ps->startSpeed = 16;
+  ps->startLifetime = 1.4f;
+  ps->startSize = 0.08f;
+  ps->startColor = {0.8f, 0.88f, 1, 0.7f};
+  ps->rateOverTime = rate;
+  ps->maxParticles = int(rate * 1.6f);
+  ps->simulationSpace = engine::ParticleSpace::World;
+  return ps;
+}
+
+}  // namespace
+
+void buildRainyEvening(Object& player, Object& sun) {
+  engine::RenderSettings& look = engine::RenderSettings::get();
+  look.skyTopColor = {0.38f, 0.40f, 0.66f, 1};
+  look.skyHorizonColor = {0.98f, 0.72f, 0.62f, 1};
+  look.fogColor = {0.86f, 0.72f, 0.70f, 1};
+  look.ambientSkyColor = {0.62f, 0.58f, 0.72f, 1};
+  look.skybox = std::make_shared<engine::Material>(engine::Shader::find("Skybox/Procedural"));
+  auto* light = sun.getComponent<engine::Light>();
+  if (light) {
+    light->color = {1, 0.86f, 0.72f, 1};
+    light->intensity = 0.85f;
+  }
+  // The light flares with each strike.
+  auto flare = std::make_shared<engine::AnimationClip>("light_intensity");
+  flare->setFloatCurve("", "intensity", &engine::componentFloat<engine::Light, &engine::Light::intensity>,
+                       engine::AnimationCurve({{0, 0.85f}, {0.05f, 2.2f}, {0.12f, 1.2f}, {0.18f, 1.9f}, {0.4f, 0.85f}}));
+  auto* sunAnim = sun.addComponent<engine::Animation>();
+  sunAnim->addClip(flare);
+  sunAnim->playAutomatically = false;
+
+  Object* far = Object::create("Rain");
+  far->setPosition(Vec3(0, 24, 0));
+  rain(far, 14, 140);
+  Object* near = Object::create("RainClose");
+  near->setPosition(Vec3(0, 10, 0));
+  rain(near, 5, 60);
+  auto* follow = player.addComponent<UpdateRainPosition>();
+  follow->rainObj = far;
+  follow->rainCloseObj = near;
+
+  // The bolt: a zigzag that flashes for a fifth of a second where the strike puts it.
+  Object* bolt = Object::create("Lightning");
+  Object* zigzag = Object::create("Bolt", bolt);
+  zigzag->setLocalScale(Vec3(0, 0, 0));
+  const Color glow{1, 0.98f, 0.78f};
+  float x = 0;
+  for (int i = 0; i < 5; ++i) {
+    const float dx = i % 2 ? 1.2f : -1.2f;
+    part(zigzag, "Stroke", P::Cube, Vec3(x + dx / 2, -3.0f * float(i) - 1.5f, 0), Vec3(0.35f, 3.2f, 0.35f), glow)
+        ->setLocalEulerAngles(Vec3(0, 0, dx > 0 ? -20.0f : 20.0f));
+    x += dx;
+  }
+  auto flash = std::make_shared<engine::AnimationClip>("lighting");
+  flash->setKeys("Bolt", engine::ClipProperty::LocalScale,
+                 {{0, {1, 1, 1}}, {0.08f, {1.2f, 1.2f, 1.2f}}, {0.18f, {1, 1, 1}}, {0.2f, {0, 0, 0}}});
+  auto* boltAnim = bolt->addComponent<engine::Animation>();
+  boltAnim->addClip(flash);
+  boltAnim->playAutomatically = false;
+  auto* strike = bolt->addComponent<LightningStrike>();
+  strike->playerObj = &player;
+  strike->mainLight = &sun;
+}
+
+void buildCityIntros(Object* intro, ActivateIntro& chooser) {
+  // The China city's cat waits under a red gate with lanterns, the Italy city's by a column
+  // and a cypress; the default city keeps its bus stop.
+  Object* china = Object::create("ChinaIntro", intro);
+  gate(china, 4.2f, 5);
+  lantern(china, 3.2f, 9);
+  china->setActive(false);
+  chooser.ChinaIntro = china;
+  Object* italy = Object::create("ItalyIntro", intro);
+  column(italy, 4.4f, 3);
+  column(italy, 4.4f, 7);
+  cypress(italy, 5.6f, 5);
+  italy->setActive(false);
+  chooser.ItalyIntro = italy;
 }
 
 }  // namespace scenes::game

@@ -19,6 +19,7 @@
 #include "runner/enumItemType.hpp"
 
 class LevelManager;
+class ActivateIntro;
 namespace engine {
 class Animator;
 class BoxCollider;
@@ -124,6 +125,10 @@ clsItemsManagement itemRow(enumItemType type, engine::Template item, int percent
                            int minDistance = -1);
 engine::Animator* homeAtTheEnd(engine::Object& b);
 
+// A one-shot burst of sparks on `o` that removes its object once every spark has died
+// (Tolvarine_CFX_AutoDestructShuriken).
+void oneShotSparks(engine::Object& o, engine::Color colour, int count, float lifetime);
+
 // ---- the cities (Cities.cpp): 0 default, 1 China, 2 Italy ----
 constexpr int kCityCount = 3;
 engine::Color cityPavement(int city);
@@ -141,6 +146,11 @@ int cityBlockKinds(int city);
 engine::Template cityLevelBlock(int city, int kind, bool fixed);
 engine::Template cityStartBlock(int city);
 engine::Template cityEndBlock(int city);
+// The Italy city's evening: a sunset sky, rain following the player and lightning now and
+// then (the sun flares, the sky flashes white).
+void buildRainyEvening(engine::Object& player, engine::Object& sun);
+// The China and Italy cities' intro objects under `intro`, handed to its ActivateIntro.
+void buildCityIntros(engine::Object* intro, ActivateIntro& chooser);
 // The road looks of a city (-1: every city's).
 std::vector<std::shared_ptr<engine::Texture>> cityRoads(int city);
 

@@ -70,6 +70,7 @@ Template cloud(const char* name, Color colour, int puffs, float radius, float se
               b->setLocalScale(Vec3(0.45f + 0.1f * float(i % 3)));
             }
             o.addComponent<DestroyAfterTime>()->waitTime = seconds;
+            oneShotSparks(o, colour, 10, seconds * 0.8f);
           }};
 }
 

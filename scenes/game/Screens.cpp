@@ -157,6 +157,9 @@ Screens buildScreens(MyCharacter& runner) {
 
   s.gameWin = hiddenRoot(hud, "GameOverWin");
   gui->GameWin = s.gameWin;
+  // Behind the card after the city's last level: a sunny glow.
+  Object* lastGlow = ui::panel(s.gameWin, "LastLevelBackground", kCentre, {0, 0}, {760, 600}, {1, 0.86f, 0.45f, 0.9f});
+  lastGlow->setActive(false);
   Object* winCard = card(s.gameWin, "Home at last!");
   auto* won = s.gameWin->addComponent<UIGameOverWin>();
   won->CurrentScore = ui::label(winCard, "Score", kCentre, {0, 90}, {400, 50}, "0", 32, kInk);
@@ -168,6 +171,11 @@ Screens buildScreens(MyCharacter& runner) {
   Object* soon = ui::label(winCard, "ComingSoon", kCentre, {-140, -150}, {240, 80}, "More soon!", 30, kInk)->object();
   soon->setActive(false);
   won->CommingSoonButton = soon;
+  won->LastLvelBackGround = lastGlow;
+  engine::Text* cheer = ui::label(winCard, "WinMessage", kCentre, {0, -72}, {600, 70},
+                          "Hooray! You ran every street of this city.\nNew levels are on their way!", 26, kInk);
+  cheer->obj().setActive(false);
+  won->winMessage = &cheer->obj();
   ui::button(winCard, "Menu", kCentre, {140, -150}, {240, 80}, "Menu", kOrange)->onClick.bind(won, &UIGameOverWin::MainMenue);
 
   progress->MyRoot = s.reviewRoot;

@@ -386,6 +386,10 @@ void dressForCity(Object& b) {
   town->CityMiixed.push_back(mixed);
 }
 
+void cityLantern(Object* block, float x, float z) { lantern(block, x, z); }
+void cityCypress(Object* block, float x, float z) { cypress(block, x, z); }
+void cityColumn(Object* block, float x, float z) { column(block, x, z); }
+
 void oneShotSparks(Object& o, Color colour, int count, float lifetime) {
   auto* ps = o.addComponent<engine::ParticleSystem>();
   ps->loop = false;

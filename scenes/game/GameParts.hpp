@@ -19,6 +19,7 @@
 #include "runner/enumItemType.hpp"
 
 class LevelManager;
+class WorldFactoryForward;
 class ActivateIntro;
 namespace engine {
 class Animator;
@@ -151,6 +152,13 @@ engine::Template cityEndBlock(int city);
 void buildRainyEvening(engine::Object& player, engine::Object& sun);
 // The China and Italy cities' intro objects under `intro`, handed to its ActivateIntro.
 void buildCityIntros(engine::Object* intro, ActivateIntro& chooser);
+// Single props of the cities under `block` at (x, z) on the pavement.
+void cityLantern(engine::Object* block, float x, float z);
+void cityCypress(engine::Object* block, float x, float z);
+void cityColumn(engine::Object* block, float x, float z);
+// The menu's backdrop: a street of the three cities' pieces under "WorldFactory", streaming
+// past `traveller` (which gets the MoveForward).
+WorldFactoryForward* buildMenuBackdrop(engine::Object& traveller);
 // The road looks of a city (-1: every city's).
 std::vector<std::shared_ptr<engine::Texture>> cityRoads(int city);
 
@@ -202,6 +210,9 @@ Screens buildScreens(MyCharacter& runner);
 void buildHud(engine::Object* hud, GUIScript& gui);
 // The runner's power-up rig: bubble, magnet, plane, karts, vehicles, shoes, sparkles, markers.
 void buildPowerUpRig(MyCharacter& runner);
+// The garage's karts: how many there are, and kart n (shown) under `parent`.
+int kartModelCount();
+engine::Object* kartModel(engine::Object* parent, int n);
 // The pickups of the power-ups and of lives, as the item tables place them.
 engine::Template powerUpPickup(enumItemType type);
 

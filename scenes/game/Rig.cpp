@@ -161,6 +161,15 @@ Object* magnet(Object* r) {
 
 }  // namespace
 
+int kartModelCount() { return kKarts; }
+
+Object* kartModel(Object* parent, int n) {
+  Object* k = kart(parent, n % kKarts);
+  k->setLocalPosition(Vec3(0, -kFeet, 0));  // wheels on the parent's ground
+  k->setActive(true);
+  return k;
+}
+
 void buildPowerUpRig(MyCharacter& runner) {
   Object* r = &runner.obj();
   if (Object* bubble = runner.Shield.get()) glassy(bubble, {0.5f, 0.85f, 1.0f, 0.35f});

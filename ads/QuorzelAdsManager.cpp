@@ -183,6 +183,10 @@ void QuorzelAdsManager::checkAds(int selectedAdsProvider) {
       break;
     default: break;
   }
+  // A provider started here may show its banner before the step's next allowed frame (the
+  // list start of a scene load comes while the spinner still holds the banners): the latch must
+  // not tell the next suppressed or excluded frame that there is nothing to remove.
+  levelNoAds = false;
   readyToShowAds = true;
 }
 

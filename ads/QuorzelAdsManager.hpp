@@ -13,6 +13,9 @@
 //   update()    the per-frame step, in game time (only while readyToShowAds)
 //   onGUI()     the developer test panel (depth -1100000)
 //
+// Starting a provider clears the removal latch (levelNoAds), so a banner that comes up before
+// the step has seen an allowed frame still goes at the next suppressed or excluded one.
+//
 // When a whole round of the order ends without a banner, the next round waits 30 s of real
 // time, doubling up to 5 min, and back to 30 s once a banner shows: providers that fail fast
 // are not asked every few frames for as long as the game runs.

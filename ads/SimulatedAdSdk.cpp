@@ -50,7 +50,10 @@ struct SimulatedAdSdk::State {
   AdKind kind = AdKind::Interstitial;
   adsdk::AdObject* owner = nullptr;  // null once destroyed
   bool loaded = false;
-  bool visible = false;  // banners
+  // Banners: a view is on the screen from its first filled load until hidden, as an SDK's banner
+  // view shows itself when its ad arrives; a reload keeps the ad it has until the new one comes.
+  bool visible = true;
+  bool filled = false;
   adsdk::AdPosition position = adsdk::AdPosition::Bottom;
 };
 
@@ -174,6 +177,7 @@ std::shared_ptr<adsdk::BannerView> SimulatedAdSdk::createBanner(const std::strin
   s->position = position;
   record("create", *s);
   banners_.push_back(s);
+  ensureOverlay();
   return std::make_shared<Banner>(*this, std::move(s));
 }
 
@@ -288,6 +292,7 @@ void SimulatedAdSdk::onInput() {
     if (!s || !s->owner || load.script.fill == Fill::Never) continue;
     if (load.script.fill == Fill::Ok) {
       s->loaded = true;
+      s->filled = true;
       postFor(s, [](adsdk::AdEvents& e) {
         if (e.loaded) e.loaded();
       });
@@ -315,12 +320,14 @@ void SimulatedAdSdk::onInput() {
     lateCloses_.erase(lateCloses_.begin() + std::ptrdiff_t(i));
   }
 
-  std::deque<std::function<void()>> ready;
+  // Handed out from a list of its own (kept, so that a quiet frame allocates nothing): an event
+  // may post the next one, which waits for the next frame.
   {
     std::lock_guard lock(mutex_);
-    ready.swap(queue_);
+    handing_.swap(queue_);
   }
-  for (auto& event : ready) event();
+  for (auto& event : handing_) event();
+  handing_.clear();
 }
 
 void SimulatedAdSdk::onQuit() {
@@ -340,7 +347,7 @@ void SimulatedAdSdk::drawOverlay() {
                  banners_.end());
   for (const auto& weak : banners_) {
     const auto s = weak.lock();
-    if (!s || !s->owner || !s->visible) continue;
+    if (!s || !s->owner || !s->visible || !s->filled) continue;
     const float h = std::max(50.0f, H * 0.08f);
     const engine::Rect strip{0, s->position == adsdk::AdPosition::Top ? 0 : H - h, W, h};
     Gui::drawRect(strip, {0.95f, 0.85f, 0.2f, 1});

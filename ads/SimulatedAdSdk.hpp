@@ -14,7 +14,8 @@
 // AD", "Not a real advert", network, kind, unit and a close button (Escape closes too); the
 // rewarded card counts "Reward in 5" down. Without a window a show closes by itself after
 // "ads.autoClose" seconds of real time (default 2). A banner is a full-width strip "TEST
-// BANNER"; a tap on it raises opening, leaving the application and closed.
+// BANNER", drawn from its first filled load (without a call to show, as an SDK's banner view
+// shows itself) until hidden; a tap on it raises opening, leaving the application and closed.
 //
 // Events, and a show's app pause and resume, form one ordered queue, handed out on the main
 // thread at the input step; post() is safe from any thread. Every call is recorded with its
@@ -110,6 +111,7 @@ class SimulatedAdSdk final : public engine::Service, public adsdk::AdSdk {
   engine::App& app_;
   std::mutex mutex_;
   std::deque<std::function<void()>> queue_;
+  std::deque<std::function<void()>> handing_;  // the events being handed out this frame
   struct PendingLoad {
     std::weak_ptr<State> state;
     double due;

@@ -1,5 +1,6 @@
 #include "menus/MyProgress.hpp"
 
+#include "engine/core/Message.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "menus/ScreenTools.hpp"
@@ -18,7 +19,20 @@ engine::Routine MyProgress::Ring() {
     co_await engine::waitSeconds(engine::Time::deltaTime());
   }
   co_await engine::waitSeconds(1);
+  handOver();
+}
+
+void MyProgress::CloseTimer() {
+  engine::Time::setTimeScale(1);
+  handOver();
+}
+
+void MyProgress::handOver() {
   const bool gift = screens::giftEarned();
-  screens::show(MyRoot, false);  // this ring's step still finishes
   screens::show(gift ? GiftRoot : WheelRoot, true);
+  screens::show(MyRoot, false);  // this ring's step still finishes
+}
+
+bool MyProgress::onMessage(const engine::Message& message) {
+  return message.route("CloseTimer", this, &MyProgress::CloseTimer);
 }

@@ -4,6 +4,7 @@
 // or the prize wheel opens.
 //
 //   onEnable()  starts the ring (game time: a paused game holds it)
+// CloseTimer (the skip button) lets the game run again and hands over at once.
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
@@ -15,9 +16,15 @@ class MyProgress : public engine::Component {
   engine::Handle<engine::Object> WheelRoot;   // the prize wheel
   engine::Handle<engine::Object> MyRoot;      // the revive screen, hidden when the ring is done
   engine::Handle<engine::Object> GiftRoot;    // the gift box
+  engine::Handle<engine::Object> GameOverRoot;  // not used by the code
   bool pauseCounting = false;                 // a revive's ad runs
 
   engine::Routine Ring();
+  void CloseTimer();
 
   void onEnable() override;
+  bool onMessage(const engine::Message& message) override;
+
+ private:
+  void handOver();
 };

@@ -1,14 +1,27 @@
 #include "menus/UIGameOver.hpp"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/core/Message.hpp"
+#include "engine/platform/Prefs.hpp"
+#include "launch/QuorzelLevelLogs.hpp"
 #include "menus/FullScreenAd.hpp"
 #include "menus/ScreenTools.hpp"
 #include "runner/MyCharacter.hpp"
+#include "runner/ShopData.hpp"
 
 void UIGameOver::onEnable() {
-  screens::write(CurrentScore, (long long)std::floor(MyCharacter::MetersRun));
+  engine::prefs().setInt("GameStarted", engine::prefs().getInt("GameStarted", 1) + 1);
+  screens::offerOne(CharactersS, CarS);
+  const long long metres = screens::metresRun();
+  screens::write(CurrentScore, metres);
+  const long long best = engine::prefs().getInt("HigherScore", 0);
+  if (best < metres) engine::prefs().setInt("HigherScore", int(metres));
+  screens::write(BestScore, std::max(best, metres));
+  if (QuorzelLevelLogs* levelLog = QuorzelLevelLogs::findOrCreate(log)) levelLog->makeLog(int(metres), 2, "1");
+  screens::showAll(EnableObject, true);
+  screens::showAll(DisableObject, false);
+  screens::write(TotalCoins, ShopData::CoinsInHand);
   screens::write(CoinsEarn, MyCharacter::Coins);
 }
 

@@ -1,7 +1,5 @@
 #include "menus/UIGameOverWin.hpp"
 
-#include <cmath>
-
 #include "engine/core/Message.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "menus/FullScreenAd.hpp"
@@ -11,8 +9,6 @@
 
 namespace {
 
-constexpr int kLastLevel = 59;
-
 int currentLevel() {
   const LevelManager* track = LevelManager::Instance.get();
   return track ? track->CurrentLevelNo : 0;
@@ -20,21 +16,24 @@ int currentLevel() {
 
 // The next level to play, under the level key of the stored city; other city ids store nothing.
 void storeNextLevel() {
-  const char* key = nullptr;
-  switch (engine::prefs().getInt("CityID", 0)) {
-    case 0: key = "CurrentLevelNo"; break;
-    case 1: key = "CurrentLevelNo-C"; break;
-    case 2: key = "CurrentLevelNo-I"; break;
-    case -1: key = "CurrentLevelNo-M"; break;
-    default: return;
-  }
-  engine::prefs().setInt(key, currentLevel() + 1);
+  if (const char* key = UIGameOverWin::levelKey(engine::prefs().getInt("CityID", 0)))
+    engine::prefs().setInt(key, currentLevel() + 1);
 }
 
 }  // namespace
 
+const char* UIGameOverWin::levelKey(int cityId) {
+  switch (cityId) {
+    case 0: return "CurrentLevelNo";
+    case 1: return "CurrentLevelNo-C";
+    case 2: return "CurrentLevelNo-I";
+    case -1: return "CurrentLevelNo-M";
+    default: return nullptr;
+  }
+}
+
 void UIGameOverWin::onEnable() {
-  screens::write(CurrentScore, (long long)std::floor(MyCharacter::MetersRun));
+  screens::write(CurrentScore, screens::metresRun());
   screens::write(Coins, MyCharacter::Coins);
   if (currentLevel() == kLastLevel) {
     screens::show(CommingSoonButton, true);
@@ -43,8 +42,17 @@ void UIGameOverWin::onEnable() {
     screens::show(nextLevel, false);
     screens::show(LastLevelGatRoot, false);
   }
+  screens::showAll(EnableObject, true);
+  screens::showAll(DisableObjects, false);
   screens::write(LevelNo, currentLevel() + 1);
   storeNextLevel();
+  startRoutine(hideLater());
+  screens::offerOne(CharactersS, CarS);
+}
+
+engine::Routine UIGameOverWin::hideLater() {
+  co_await engine::waitSeconds(0.02);
+  screens::show(DisableWithDealy, false);
 }
 
 void UIGameOverWin::Next() {

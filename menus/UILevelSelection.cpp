@@ -1,6 +1,5 @@
 #include "menus/UILevelSelection.hpp"
 
-#include "engine/core/App.hpp"
-#include "engine/core/Scene.hpp"
+#include "menus/ScreenTools.hpp"
 
-void UILevelSelection::LoadMainMenue() { engine::app().scenes().loadScene("MainMenue"); }
+void UILevelSelection::LoadMainMenue() { screens::load("MainMenue"); }

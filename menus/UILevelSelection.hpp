@@ -1,10 +1,8 @@
 #pragma once
-// The level map's screen buttons beside the map itself: the back button returns to the main
-// menu.
+// The level map's back button: straight back to the menu, no ad.
 #include "engine/core/Component.hpp"
 
 class UILevelSelection : public engine::Component {
  public:
-  // Loads "MainMenue".
   void LoadMainMenue();
 };

@@ -129,7 +129,7 @@ void buildRestartMenu(Object* canvas, PWLTGameSpaceRacerManager* manager, PWLTMe
 template <class Row>
 void storeRow(Object* list, int index, const char* title, engine::Template item) {
   Object* r = boat::box(list, std::string("Row") + std::to_string(index + 1), {0.5f, 0.0f},
-                        {0, 40.0f + float(index) * 78.0f}, {640, 70}, {0.8f, 0.9f, 1.0f, 1});
+                        {0, 36.0f + float(index) * 60.0f}, {640, 54}, {0.8f, 0.9f, 1.0f, 1});
   r->addComponent<engine::Button>();
   // Behind the texts, so that a status in white stays readable on it.
   Object* overlay = panel(r, "DisabledOverlay", {0.1f, 0.12f, 0.2f, 0.6f});
@@ -172,6 +172,8 @@ void buildStoreMenu(Object* canvas) {
   storeRow<PWLTShipSkinMenuItem>(list, 1, "Classic boat", skinItem("PWLTItemBoatClassic", 0, true, boat::classicBoat()));
   storeRow<PWLTShipSkinMenuItem>(list, 2, "Duck boat", skinItem("PWLTItemBoatDuck", 2000, false, boat::duckBoat()));
   storeRow<PWLTShipSkinMenuItem>(list, 3, "Tug boat", skinItem("PWLTItemBoatTug", 3500, false, boat::tugBoat()));
+  storeRow<PWLTShipSkinMenuItem>(list, 4, "Amphibious car",
+                                 skinItem("PWLTItemBoatAmphibious", 5000, false, boat::amphibiousCar()));
   auto* exit = button(c, "Exit", "BACK", {0.5f, 1.0f}, {0, -55}, {260, 74}, kPlain);
   exit->onClick.bind(store, &PWLTStoreMenu::ExitStore);
   store->defaultUIItem = &exit->obj();

@@ -10,6 +10,9 @@ void registerBuildList(engine::SceneManager& scenes) {
   scenes.registerScene("Mewpass", 4, buildMewpass);
   scenes.registerScene("select level", 5, buildSelectLevel);
   scenes.registerScene("howtoplay_run", 6, buildHowToPlay);
+  scenes.registerScene("fortuneWheel", 7, buildFortuneWheel);
+  scenes.registerScene("EggMainmenue", 8, buildEggMainmenue);
+  scenes.registerScene("KartShowcase", 9, buildKartShowcase);
 }
 
 }  // namespace scenes

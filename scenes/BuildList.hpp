@@ -14,6 +14,9 @@ void buildBrontilwade();  // "Brontilwade", 3: the boat game
 void buildMewpass();      // "Mewpass", 4: the road-crossing game
 void buildSelectLevel();  // "select level", 5: the level map
 void buildHowToPlay();    // "howtoplay_run", 6: the tutorial before a first run
+void buildFortuneWheel();  // "fortuneWheel", 7: the prize wheel of the menu
+void buildEggMainmenue();  // "EggMainmenue", 8: the surprise eggs (stand-in)
+void buildKartShowcase();  // "KartShowcase", 9: a tool scene for the garage's kart pictures
 
 // The sound manager and the wallet, which the menu and the run scene both carry.
 void buildSoundAndWallet();

@@ -6,7 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RoutineScheduler.hpp"
-#include "engine/core/SmallList.hpp"
+#include "engine/core/ScratchStack.hpp"
 #include "engine/core/World.hpp"
 
 namespace engine {
@@ -36,9 +36,10 @@ void Component::setEnabled(bool enabled) {
 void notifyComponents(Object& object, void (Component::*call)()) {
   if (object.dead() || object.destroyQueued() || !object.activeInHierarchy()) return;
   const Handle<Object> self(&object);
-  SmallList<Handle<Component>, 8> targets;
+  ScratchStack<Handle<Component>>::Snapshot targets(ScratchStack<Handle<Component>>::shared());
   for (const auto& c : object.components()) targets.push_back(c.get());
-  for (const auto& h : targets) {
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const Handle<Component>& h = targets[i];
     // An earlier callee may have destroyed or deactivated the object, or queued it or a component
     // for destroying: what is inactive or on its way out hears nothing more.
     const Object* o = self.get();
@@ -86,7 +87,10 @@ void Component::stopRoutine(const RoutineHandle& handle) {
 
 void Component::stopAllRoutines() {
   if (routines_.empty()) return;
-  std::vector<Routine> stopping = std::move(routines_);
+  // The list is emptied before any frame ends (ending one may reach back here). Both lists
+  // keep their storage, so a behaviour switched off and on again allocates nothing.
+  std::vector<Routine> stopping = std::move(spareRoutines_);
+  for (Routine& r : routines_) stopping.push_back(std::move(r));
   routines_.clear();
   for (Routine& r : stopping) {
     if (r.promise().executing > 0) {
@@ -95,6 +99,7 @@ void Component::stopAllRoutines() {
     }
   }
   stopping.clear();  // ends the frames of the stopped routines
+  if (spareRoutines_.capacity() < stopping.capacity()) spareRoutines_ = std::move(stopping);
 }
 
 size_t Component::runningRoutineCount() const {

@@ -112,6 +112,7 @@ class Component : public Referenceable {
   std::uint8_t callbacks_ = 0xff;
   int listSlot_[4] = {-1, -1, -1, -1};
   std::vector<Routine> routines_;
+  std::vector<Routine> spareRoutines_;  // stopAllRoutines' second buffer, always empty
 };
 
 using Behaviour = Component;

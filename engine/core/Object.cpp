@@ -5,7 +5,7 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/SmallList.hpp"
+#include "engine/core/ScratchStack.hpp"
 #include "engine/core/World.hpp"
 
 namespace engine {
@@ -185,10 +185,10 @@ bool Object::sendMessage(std::string_view method, MessageArg arg, bool requireRe
   if (activeInHierarchy() && !dead()) {
     const Message m{method, std::move(arg)};
     // Handlers may add or remove components: walk handles taken before the first call.
-    SmallList<Handle<Component>, 8> targets;
+    ScratchStack<Handle<Component>>::Snapshot targets(ScratchStack<Handle<Component>>::shared());
     for (const auto& c : components_) targets.push_back(c.get());
-    for (const auto& h : targets)
-      if (Component* c = h.get()) handled = c->onMessage(m) || handled;
+    for (size_t i = 0; i < targets.size(); ++i)
+      if (Component* c = targets[i].get()) handled = c->onMessage(m) || handled;
   }
   if (!handled && requireReceiver)
     logError("SendMessage " + std::string(method) + " has no receiver on '" + name_ + "'!");

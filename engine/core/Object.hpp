@@ -84,7 +84,8 @@ class Object : public Referenceable {
   std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     visit(includeInactive, [&](const Object& o) {
-      for (T* t : o.getComponents<T>()) out.push_back(t);
+      for (const auto& c : o.components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
       return true;
     });
     return out;

@@ -5,7 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/SmallList.hpp"
+#include "engine/core/ScratchStack.hpp"
 
 namespace engine {
 
@@ -94,11 +94,11 @@ void World::wakeComponent(Component* c) {
 
 bool World::wakeComponentsOf(Object* o) {
   const Handle<Object> self(o);
-  SmallList<Handle<Component>, 8> comps;
+  ScratchStack<Handle<Component>>::Snapshot comps(ScratchStack<Handle<Component>>::shared());
   for (const auto& c : o->components_) comps.push_back(c.get());
-  for (auto& h : comps) {
+  for (size_t i = 0; i < comps.size(); ++i) {
     if (!self) return false;
-    if (Component* c = h.get()) wakeComponent(c);
+    if (Component* c = comps[i].get()) wakeComponent(c);
   }
   return bool(self);
 }
@@ -125,28 +125,30 @@ void World::activateTree(Object* o) {
   if (o->pendingWake_ || o->dead() || !o->activeInHierarchy()) return;
   const Handle<Object> self(o);
   if (!wakeComponentsOf(o)) return;
-  SmallList<Handle<Object>, 8> kids;
+  ScratchStack<Handle<Object>>::Snapshot kids(ScratchStack<Handle<Object>>::shared());
   for (Object* k : o->children_) kids.push_back(k);
-  for (auto& h : kids) {
+  for (size_t i = 0; i < kids.size(); ++i) {
     if (!self) return;  // a child's wake destroyed this object at once
-    if (Object* k = h.get(); k && k->activeSelf_ && k->parent_ == o) activateTree(k);
+    if (Object* k = kids[i].get(); k && k->activeSelf_ && k->parent_ == o) activateTree(k);
   }
 }
 
 void World::deactivateTree(Object* o) {
   const Handle<Object> self(o);
-  SmallList<Handle<Component>, 8> comps;
-  for (const auto& c : o->components_) comps.push_back(c.get());
-  for (auto& h : comps) {
-    if (!self) return;
-    if (Component* c = h.get()) disableComponent(c);
-    if (Component* c = h.get()) c->stopAllRoutines();
+  {
+    ScratchStack<Handle<Component>>::Snapshot comps(ScratchStack<Handle<Component>>::shared());
+    for (const auto& c : o->components_) comps.push_back(c.get());
+    for (size_t i = 0; i < comps.size(); ++i) {
+      if (!self) return;
+      if (Component* c = comps[i].get()) disableComponent(c);
+      if (Component* c = comps[i].get()) c->stopAllRoutines();
+    }
   }
-  SmallList<Handle<Object>, 8> kids;
+  ScratchStack<Handle<Object>>::Snapshot kids(ScratchStack<Handle<Object>>::shared());
   for (Object* k : o->children_) kids.push_back(k);
-  for (auto& h : kids) {
+  for (size_t i = 0; i < kids.size(); ++i) {
     if (!self) return;
-    if (Object* k = h.get(); k && k->activeSelf_ && k->parent_ == o) deactivateTree(k);
+    if (Object* k = kids[i].get(); k && k->activeSelf_ && k->parent_ == o) deactivateTree(k);
   }
 }
 

@@ -194,9 +194,12 @@ void PhysicsWorld::resolveActor(Collider* c) {
   c->controller_ = body ? nullptr : controller;
 }
 
+// Walks the tree itself rather than collecting its colliders: a body switched on in play
+// (a car of a pool) allocates nothing here.
 void PhysicsWorld::resolveSubtree(Object& root) {
-  for (Collider* c : root.getComponentsInChildren<Collider>(true))
-    if (c->index_ >= 0 && c->world_ == this) resolveActor(c);
+  for (const auto& component : root.components())
+    if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->index_ >= 0 && c->world_ == this) resolveActor(c);
+  for (Object* child : root.children()) resolveSubtree(*child);
 }
 
 void PhysicsWorld::attachTo(Collider* c, Rigidbody* body) {

@@ -69,6 +69,11 @@ void ParticleSystem::play() {
     return;
   }
   if (playing_ && !emissionDone_) return;
+  // Room for what one cycle can hold alive (its steady stream and its bursts), so that a system
+  // played again and again (a crash puff) allocates only the first time.
+  double peak = double(std::max(rateOverTime, 0.0f)) * double(std::max(startLifetime, 0.0f)) + 1.0;
+  for (const ParticleBurst& b : bursts) peak += double(std::max(b.count, 0));
+  particles_.reserve(size_t(std::min(peak, double(std::max(maxParticles, 0)))));
   playing_ = true;
   emissionDone_ = false;
   time_ = 0.0f;

@@ -46,14 +46,16 @@ void Visibility::onRender() {
     if (seen != mr->seen_) changes_.push_back({mr, seen});
   }
 
-  std::vector<Handle<MeshRenderer>> dropped;
-  dropped.swap(dropped_);
-  for (const auto& h : dropped) {
+  // Listeners may switch more renderers off: those wait in dropped_ for the next pass. The two
+  // lists trade places, each keeping its storage.
+  telling_.swap(dropped_);
+  for (const auto& h : telling_) {
     MeshRenderer* mr = h.get();
     if (!mr || !mr->seen_ || mr->isActiveAndEnabled()) continue;  // gone, told, or back on
     mr->seen_ = false;
     notifyComponents(mr->obj(), &Component::onBecameInvisible);
   }
+  telling_.clear();
   for (const Change& ch : changes_) {
     MeshRenderer* mr = ch.renderer.get();
     if (!mr || mr->seen_ == ch.seen || !mr->isActiveAndEnabled()) continue;

@@ -38,6 +38,7 @@ class Visibility final : public Service {
   std::vector<int> masks_;
   std::vector<Change> changes_;
   std::vector<Handle<MeshRenderer>> dropped_;
+  std::vector<Handle<MeshRenderer>> telling_;  // the dropped being told in this pass
 };
 
 }  // namespace engine

@@ -32,6 +32,8 @@ class ScrollRect : public Component, public PointerHandler {
   RectTransform* viewport() const;
   void setHorizontalScrollbar(Scrollbar* bar);
   void setVerticalScrollbar(Scrollbar* bar);
+  Scrollbar* horizontalScrollbar() const { return horizontalBar_.get(); }
+  Scrollbar* verticalScrollbar() const { return verticalBar_.get(); }
 
   Vec2 normalizedPosition() const;
   void setNormalizedPosition(Vec2 p);

@@ -1,5 +1,7 @@
 #include "minigames/boat/PWLTGameSpaceRacerManager.hpp"
 
+#include <string>
+
 #include <cmath>
 #include <set>
 
@@ -357,9 +359,22 @@ int PWLTGameSpaceRacerManager::CreditsThisRace() {
   return m ? m->creditsThisRace : 0;
 }
 
-int PWLTGameSpaceRacerManager::TotalCredits() { return engine::prefs().getInt(kTotalCreditsKey, 0); }
-void PWLTGameSpaceRacerManager::SetTotalCredits(int credits) { engine::prefs().setInt(kTotalCreditsKey, credits); }
-float PWLTGameSpaceRacerManager::RecordDistance() { return engine::prefs().getFloat(kRecordDistanceKey, 0.0f); }
+// The keys as strings made once: the HUD reads the record and a race past it writes it every
+// frame.
+namespace {
+const std::string& totalCreditsKey() {
+  static const std::string key(PWLTGameSpaceRacerManager::kTotalCreditsKey);
+  return key;
+}
+const std::string& recordDistanceKey() {
+  static const std::string key(PWLTGameSpaceRacerManager::kRecordDistanceKey);
+  return key;
+}
+}  // namespace
+
+int PWLTGameSpaceRacerManager::TotalCredits() { return engine::prefs().getInt(totalCreditsKey(), 0); }
+void PWLTGameSpaceRacerManager::SetTotalCredits(int credits) { engine::prefs().setInt(totalCreditsKey(), credits); }
+float PWLTGameSpaceRacerManager::RecordDistance() { return engine::prefs().getFloat(recordDistanceKey(), 0.0f); }
 void PWLTGameSpaceRacerManager::SetRecordDistance(float distance) {
-  engine::prefs().setFloat(kRecordDistanceKey, distance);
+  engine::prefs().setFloat(recordDistanceKey(), distance);
 }

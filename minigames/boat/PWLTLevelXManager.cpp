@@ -4,6 +4,8 @@
 
 #include "engine/anim/Pools.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/ScratchStack.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "minigames/boat/PWLTGameSpaceRacerManager.hpp"
@@ -82,9 +84,28 @@ void PWLTLevelXManager::GenerateBlocks() {
   blocks.erase(blocks.begin(), blocks.begin() + std::ptrdiff_t(drop));
 }
 
+namespace {
+
+// The active pick-ups riding on `o` and below it, taken into `out` before any goes back (a
+// despawn takes the pick-up off the block).
+void collectPickups(const engine::Object& o, engine::ScratchStack<engine::Handle<engine::Component>>::Snapshot& out) {
+  if (!o.activeInHierarchy()) return;
+  for (const auto& c : o.components())
+    if (auto* pickup = dynamic_cast<PWLTPowerupCollectable*>(c.get())) out.push_back(pickup);
+  for (const engine::Object* child : o.children()) collectPickups(*child, out);
+}
+
+}  // namespace
+
 void PWLTLevelXManager::returnBlock(engine::Object* block) {
   if (!block) return;
-  for (PWLTPowerupCollectable* pickup : block->getComponentsInChildren<PWLTPowerupCollectable>()) pickup->DespawnThis();
+  {
+    engine::ScratchStack<engine::Handle<engine::Component>>::Snapshot pickups(
+        engine::ScratchStack<engine::Handle<engine::Component>>::shared());
+    collectPickups(*block, pickups);
+    for (size_t i = 0; i < pickups.size(); ++i)
+      if (auto* pickup = static_cast<PWLTPowerupCollectable*>(pickups[i].get())) pickup->DespawnThis();
+  }
   engine::Pools::current().despawn(PoolName, block);
 }
 

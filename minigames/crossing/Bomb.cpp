@@ -16,6 +16,7 @@ engine::Random& rng() { return engine::app().service<engine::RandomService>().ra
 void Bomb::onEnable() {
   if (!explosion) explosion = engine::find("Explosion");
   timeLeft = rng().range(timeUntilExplode / 2.0f, timeUntilExplode);
+  caught_.reserve(32);  // a blast in thick traffic finds its room already there
 }
 
 void Bomb::update() {

@@ -4,6 +4,7 @@
 
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Primitives.hpp"
+#include "minigames/boat/PWLTRider.hpp"
 #include "scenes/Shapes.hpp"
 
 namespace scenes::boat {
@@ -89,6 +90,30 @@ engine::Template tugBoat() {
             shape(PrimitiveType::Cylinder, &root, "Funnel", {0, 1.7f, -0.8f}, {0.35f, 0.6f, 0.35f}, {0.15f, 0.15f, 0.2f, 1});
             shape(PrimitiveType::Cylinder, &root, "FunnelBand", {0, 2.0f, -0.8f}, {0.37f, 0.08f, 0.37f}, {1.0f, 0.8f, 0.1f, 1});
             shape(PrimitiveType::Cylinder, &root, "Tyre", {0, 0.35f, 2.3f}, {0.45f, 0.1f, 0.45f}, {0.1f, 0.1f, 0.1f, 1}, {90, 0, 0});
+          }};
+}
+
+// A car that swims: a low teal body on the hull, a windscreen, and four wheels at its sides
+// that turn with the steering (SpaceCarWheels) as it drives through the waves.
+engine::Template amphibiousCar() {
+  return {"AmphibiousCar", [](Object& root) {
+            hull(&root, {0.1f, 0.65f, 0.65f, 1}, {1.0f, 0.8f, 0.15f, 1});
+            shape(PrimitiveType::Cube, &root, "Body", {0, 0.95f, -0.3f}, {1.5f, 0.5f, 2.0f}, {0.1f, 0.65f, 0.65f, 1});
+            shape(PrimitiveType::Cube, &root, "Windscreen", {0, 1.35f, 0.55f}, {1.3f, 0.4f, 0.08f}, {0.75f, 0.9f, 1.0f, 1},
+                  {-20, 0, 0});
+            shape(PrimitiveType::Sphere, &root, "LampL", {-0.5f, 0.85f, 1.9f}, {0.22f, 0.22f, 0.12f}, {1.0f, 0.95f, 0.6f, 1});
+            shape(PrimitiveType::Sphere, &root, "LampR", {0.5f, 0.85f, 1.9f}, {0.22f, 0.22f, 0.12f}, {1.0f, 0.95f, 0.6f, 1});
+            auto* wheels = root.addComponent<SpaceCarWheels>();
+            for (const float z : {1.1f, -1.1f})
+              for (const float x : {-0.95f, 0.95f}) {
+                Object* pivot = Object::create(x < 0 ? "WheelL" : "WheelR", &root);
+                pivot->setLocalPosition({x, 0.35f, z});
+                pivot->setLocalEulerAngles({0, 0, x < 0 ? -90.0f : 90.0f});
+                // The pivot stands the tyre on its side; the hub shows it turn.
+                shape(PrimitiveType::Cylinder, pivot, "Tyre", {0, 0, 0}, {0.7f, 0.12f, 0.7f}, {0.12f, 0.12f, 0.14f, 1});
+                shape(PrimitiveType::Cylinder, pivot, "Hub", {0, 0, 0}, {0.32f, 0.14f, 0.32f}, {1.0f, 0.8f, 0.15f, 1});
+                (x < 0 ? wheels->LeftWheels : wheels->RightWheels).emplace_back(pivot);
+              }
           }};
 }
 

@@ -21,5 +21,6 @@ std::vector<std::string> gameTunes();
 engine::Template classicBoat();
 engine::Template duckBoat();
 engine::Template tugBoat();
+engine::Template amphibiousCar();
 
 }  // namespace scenes::boat

@@ -129,6 +129,8 @@ void sideTrigger(MyCharacter* runner, const char* name, float x, engine::Handle<
   slot = o;
 }
 
+}  // namespace
+
 // The runner's model: the cat's figure, whose legs and tail the pose component swings.
 Object* catModel(Object* root, MyCharacter* runner) {
   CatFigure figure = catFigure(root, "CatModel");
@@ -139,6 +141,8 @@ Object* catModel(Object* root, MyCharacter* runner) {
   pose->tail = figure.tail;
   return figure.model;
 }
+
+namespace {
 
 Object* buildDog(Object* runnerObj) {
   Object* dogObj = Object::create("Police");

@@ -30,6 +30,9 @@ class MyCharacter;
 class SmoothFollow;
 class SmoothFollow2;
 class GUIScript;
+class Wheel;
+class WheelGIfts;
+class CountDownWheel;
 namespace engine {
 class Text;
 class Button;
@@ -191,6 +194,8 @@ engine::Object* buildCutscene();
 // for the animated object itself) through (time, value) keys.
 std::shared_ptr<engine::AnimationClip> axisClip(const char* name, const char* path, engine::ClipProperty property,
                                                 int axis, std::vector<engine::Keyframe> keys);
+// The cat's body under `root`; with a runner its legs and tail move as it runs.
+engine::Object* catModel(engine::Object* root, MyCharacter* runner);
 
 // ---- screens ----
 struct Screens {
@@ -215,6 +220,20 @@ int kartModelCount();
 engine::Object* kartModel(engine::Object* parent, int n);
 // The pickups of the power-ups and of lives, as the item tables place them.
 engine::Template powerUpPickup(enumItemType type);
+
+// The gift screen under its root, whose way on is the wheel's root.
+void buildGiftScreen(engine::Object* giftRoot, engine::Object* wheelRoot);
+// The prize wheel under a screen root: the wheel's own part (its 3D stage, hints, spin button),
+// the counters and the prize display; in the run with the countdown on "txtTime".
+struct PrizeWheel {
+  engine::Object* wheelPart = nullptr;
+  engine::Object* stage = nullptr;
+  engine::Object* counters = nullptr;
+  Wheel* wheel = nullptr;
+  WheelGIfts* display = nullptr;
+  CountDownWheel* countdown = nullptr;
+};
+PrizeWheel buildPrizeWheel(engine::Object* screenRoot, bool inRun);
 
 // Small retained-UI helpers: placed at `anchor` of the parent with the pivot there too, read
 // bottom-up (anchor (0.5, 1) is the middle of the top edge; positive y goes up).

@@ -10,7 +10,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "menus/UIPauseMenue.hpp"
 #include "runner/CountDown.hpp"
 #include "runner/GUIScript.hpp"
 #include "runner/MyCharacter.hpp"
@@ -285,20 +284,6 @@ void buildHud(Object* hud, GUIScript& gui) {
   count->fontStyle = engine::FontStyle::Bold;
   count->object()->addComponent<CountDown>()->countDownTime = 3;
   count->object()->setActive(false);
-
-  // The pause screen: go on (after the countdown), start again, or the menu.
-  Object* root = ui::panel(hud, "PaueRoot", {0.5f, 0.5f}, {0, 0}, {1280, 720}, {0.1f, 0.12f, 0.2f, 0.45f});
-  Object* card = ui::panel(root, "Card", {0.5f, 0.5f}, {0, 0}, {620, 420}, {1, 0.97f, 0.9f, 0.96f});
-  ui::label(card, "Title", {0.5f, 0.5f}, {0, 140}, {600, 80}, "Paused", 56, {0.18f, 0.2f, 0.3f, 1});
-  auto* menu = root->addComponent<UIPauseMenue>();
-  const Color green{0.35f, 0.75f, 0.45f, 1}, orange{0.98f, 0.62f, 0.22f, 1}, blue{0.35f, 0.6f, 0.95f, 1};
-  ui::button(card, "Resume", {0.5f, 0.5f}, {0, 30}, {360, 84}, "Go on!", green)->onClick.bind(menu, &UIPauseMenue::Resume);
-  ui::button(card, "Restart", {0.5f, 0.5f}, {-130, -110}, {230, 80}, "Again", blue)
-      ->onClick.bind(&gui, &GUIScript::RestartGame);
-  ui::button(card, "Menu", {0.5f, 0.5f}, {130, -110}, {230, 80}, "Menu", orange)
-      ->onClick.bind(menu, &UIPauseMenue::MainMenue);
-  root->setActive(false);
-  gui.PaueRoot = root;
 }
 
 }  // namespace scenes::game

@@ -10,14 +10,16 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "launch/QuorzelLevelLogs.hpp"
-#include "menus/GiftManager.hpp"
+#include "menus/CountDownPlayAgain.hpp"
 #include "menus/MyProgress.hpp"
 #include "menus/ReviewUI.hpp"
 #include "menus/UIGameOver.hpp"
 #include "menus/UIGameOverWin.hpp"
+#include "menus/UIPauseMenue.hpp"
 #include "menus/WheelGIfts.hpp"
 #include "runner/GUIScript.hpp"
 #include "runner/MyCharacter.hpp"
+#include "scenes/MenuLook.hpp"
 #include "scenes/game/GameParts.hpp"
 
 namespace scenes::game {
@@ -90,6 +92,24 @@ Object* card(Object* root, const char* title) {
   return c;
 }
 
+// A line of the end screens: icon, caption and the number.
+engine::Text* statRow(Object* card, const char* name, float y, look::Icon kind, const char* caption) {
+  look::picture(card, (std::string(name) + "Icon").c_str(), kCentre, {-200, y}, {46, 46}, kind);
+  ui::label(card, (std::string(name) + "Caption").c_str(), kCentre, {-60, y}, {220, 50}, caption, 30, kInk);
+  engine::Text* t = ui::label(card, name, kCentre, {150, y}, {200, 54}, "0", 38, kInk);
+  t->fontStyle = engine::FontStyle::Bold;
+  return t;
+}
+
+// The countdown badge in the card's corner: the run goes on by itself when it runs out.
+void countdown(Object* card, Object* screen) {
+  Object* badge = look::card(card, "CountDown", {1, 1}, {16, 16}, {96, 96}, look::kPink);
+  auto* count = badge->addComponent<CountDownPlayAgain>();
+  count->text = ui::label(badge, "Seconds", kCentre, {0, 2}, {90, 80}, "10", 46, Color::white());
+  count->text->fontStyle = engine::FontStyle::Bold;
+  count->myUIGameOver = screen;
+}
+
 Object* hiddenRoot(Object* canvas, const char* name) {
   Object* o = ui::panel(canvas, name, kCentre, {0, 0}, {1280, 720}, {0.1f, 0.12f, 0.2f, 0.35f});
   o->setActive(false);
@@ -121,8 +141,6 @@ Screens buildScreens(MyCharacter& runner) {
   review->ReviewRoot = s.reviewRoot;
   review->RemainingUI = ui::label(reviveCard, "Remaining", kCentre, {0, 90}, {500, 50}, "0", 32, kInk);
   review->KeyNeeded = ui::label(reviveCard, "Needed", kCentre, {0, 30}, {500, 50}, "1", 32, kOrange);
-  Object* more = ui::label(reviveCard, "MoreLives", kCentre, {0, -40}, {560, 50}, "Not enough lives", 28, kInk)->object();
-  review->BuyButtonsRoot = more;
   ui::button(reviveCard, "Revive", kCentre, {-140, -150}, {240, 80}, "Revive", kGreen)
       ->onClick.bind(review, &ReviewUI::ReviewNow);
   ui::button(reviveCard, "Menu", kCentre, {140, -150}, {240, 80}, "Menu", kOrange)
@@ -131,61 +149,111 @@ Screens buildScreens(MyCharacter& runner) {
   ring->getComponent<engine::Image>()->type = engine::ImageType::Filled;
   auto* progress = ring->addComponent<MyProgress>();
   review->ForGround = ring;
+  ui::button(reviveCard, "Skip", {1, 0}, {-70, 40}, {110, 50}, "Skip", kInk)->onClick.bind(progress, &MyProgress::CloseTimer);
+  // The panel that sells lives (the purchase itself belongs to the shop).
+  Object* more = ui::panel(reviveCard, "BuyButtonsRoot", kCentre, {0, 0}, {560, 300}, {1, 0.9f, 0.8f, 1});
+  ui::label(more, "Title", kCentre, {0, 80}, {520, 60}, "Not enough lives", 40, kInk);
+  ui::label(more, "Hint", kCentre, {0, 10}, {520, 50}, "Get more lives in the shop", 28, kInk);
+  ui::button(more, "Close", kCentre, {0, -90}, {220, 70}, "Close", kOrange)->onClick.bind(review, &ReviewUI::CloseMoreLives);
+  review->BuyButtonsRoot = more;
 
+  // The gift box and the prize wheel draw their own stages: their roots do not dim the street.
   s.giftRoot = hiddenRoot(screens, "GiftRoot");
-  Object* giftCard = card(s.giftRoot, "A gift for you!");
-  ui::panel(giftCard, "Gift", kCentre, {0, 20}, {150, 150}, {0.95f, 0.35f, 0.55f, 1});
-  auto* gift = s.giftRoot->addComponent<GiftManager>();
-  ui::button(giftCard, "Open", kCentre, {0, -150}, {240, 80}, "Open", kGreen)->onClick.bind(gift, &GiftManager::BackClick);
-
+  s.giftRoot->getComponent<engine::Image>()->color.a = 0;
   s.wheelRoot = hiddenRoot(screens, "WheelRoot");
-  Object* wheelCard = card(s.wheelRoot, "Prize wheel");
-  ui::panel(wheelCard, "Wheel", kCentre, {0, 0}, {220, 220}, {1.0f, 0.82f, 0.15f, 1});
-  auto* wheel = s.wheelRoot->addComponent<WheelGIfts>();
-  ui::button(wheelCard, "Next", kCentre, {0, -170}, {240, 70}, "Next", kOrange)->onClick.bind(wheel, &WheelGIfts::Next);
+  s.wheelRoot->getComponent<engine::Image>()->color.a = 0;
+  buildGiftScreen(s.giftRoot, s.wheelRoot);
+  PrizeWheel wheel = buildPrizeWheel(s.wheelRoot, true);
 
+  // The pause screen (its button is on the display): go on, sound, start again, or the menu.
+  Object* pauseRoot = hiddenRoot(screens, "PauseRoot");
+  gui->PaueRoot = pauseRoot;
+  auto* pause = pauseRoot->addComponent<UIPauseMenue>();
+  Object* pauseCard = look::card(pauseRoot, "Card", kCentre, {0, 0}, {520, 420}, look::kCream);
+  Object* pauseBand = look::card(pauseCard, "Band", {0.5f, 1}, {0, -20}, {440, 70}, look::kBlue);
+  ui::label(pauseBand, "Title", kCentre, {0, 2}, {420, 64}, "Paused", 44, Color::white())->fontStyle =
+      engine::FontStyle::Bold;
+  look::iconButton(pauseCard, "Resume", kCentre, {0, 40}, {300, 84}, "Go on!", look::Icon::Road, look::kGreen, 34)
+      ->onClick.bind(pause, &UIPauseMenue::Resume);
+  engine::Button* mute =
+      look::iconButton(pauseCard, "Mute", kCentre, {-150, -80}, {120, 80}, "", look::Icon::SoundOn, look::kTeal);
+  mute->onClick.bind(pause, &UIPauseMenue::MuteSound);
+  engine::Button* unmute = look::iconButton(pauseCard, "UnMute", kCentre, {-150, -80}, {120, 80}, "",
+                                            look::Icon::SoundOff, {0.6f, 0.62f, 0.7f, 1});
+  unmute->onClick.bind(pause, &UIPauseMenue::UnMuteSound);
+  pause->Mute = mute->object();
+  pause->UnMute = unmute->object();
+  look::iconButton(pauseCard, "Restart", kCentre, {0, -80}, {120, 80}, "", look::Icon::Replay, look::kBlue)
+      ->onClick.bind(gui, &GUIScript::RestartGame);
+  look::iconButton(pauseCard, "Menu", kCentre, {150, -80}, {120, 80}, "", look::Icon::Home, look::kOrange)
+      ->onClick.bind(pause, &UIPauseMenue::MainMenue);
+
+  // Game over: the run's numbers, the countdown to the next run, an offer.
   s.gameOverRoot = hiddenRoot(screens, "GameOver");
-  Object* overCard = card(s.gameOverRoot, "Caught!");
   auto* over = s.gameOverRoot->addComponent<UIGameOver>();
-  ui::label(overCard, "ScoreTitle", kCentre, {-120, 80}, {200, 50}, "Meters", 30, kInk);
-  over->CurrentScore = ui::label(overCard, "Score", kCentre, {120, 80}, {200, 50}, "0", 36, kInk);
-  ui::label(overCard, "CoinsTitle", kCentre, {-120, 20}, {200, 50}, "Coins", 30, kInk);
-  over->CoinsEarn = ui::label(overCard, "Coins", kCentre, {120, 20}, {200, 50}, "0", 36, kInk);
-  ui::button(overCard, "Restart", kCentre, {-140, -150}, {240, 80}, "Again", kGreen)
+  over->log = QuorzelLevelLogs::defaultTemplate();
+  Object* overCard = look::card(s.gameOverRoot, "Card", kCentre, {0, 0}, {640, 500}, look::kCream);
+  Object* overBand = look::card(overCard, "Band", {0.5f, 1}, {0, -20}, {520, 76}, look::kOrange);
+  ui::label(overBand, "Title", kCentre, {0, 2}, {500, 70}, "Caught!", 48, Color::white())->fontStyle =
+      engine::FontStyle::Bold;
+  over->CurrentScore = statRow(overCard, "Score", 110, look::Icon::Road, "Meters");
+  over->BestScore = statRow(overCard, "BestScore", 50, look::Icon::Trophy, "Best");
+  over->CoinsEarn = statRow(overCard, "CoinsEarn", -10, look::Icon::Coin, "This run");
+  over->TotalCoins = statRow(overCard, "TotalCoins", -70, look::Icon::Coin, "All coins");
+  look::iconButton(overCard, "Restart", {0.5f, 0}, {-130, 28}, {230, 80}, "Again", look::Icon::Replay, look::kGreen)
       ->onClick.bind(over, &UIGameOver::RestartGame);
-  ui::button(overCard, "Menu", kCentre, {140, -150}, {240, 80}, "Menu", kOrange)->onClick.bind(over, &UIGameOver::MainMenue);
+  look::iconButton(overCard, "Menu", {0.5f, 0}, {130, 28}, {230, 80}, "Menu", look::Icon::Home, look::kOrange)
+      ->onClick.bind(over, &UIGameOver::MainMenue);
+  countdown(overCard, s.gameOverRoot);
+  over->DisableObject.push_back(hud->findChild("Pause"));  // the display's pause button
+  over->CharactersS = look::offerPopup(s.gameOverRoot, "CharacterOffer", false);
+  over->CarS = look::offerPopup(s.gameOverRoot, "KartOffer", true);
 
+  // Level won: the numbers, the next level (or the last-level note), the countdown, an offer.
   s.gameWin = hiddenRoot(hud, "GameOverWin");
   gui->GameWin = s.gameWin;
-  // Behind the card after the city's last level: a sunny glow.
-  Object* lastGlow = ui::panel(s.gameWin, "LastLevelBackground", kCentre, {0, 0}, {760, 600}, {1, 0.86f, 0.45f, 0.9f});
-  lastGlow->setActive(false);
-  Object* winCard = card(s.gameWin, "Home at last!");
   auto* won = s.gameWin->addComponent<UIGameOverWin>();
-  won->CurrentScore = ui::label(winCard, "Score", kCentre, {0, 90}, {400, 50}, "0", 32, kInk);
-  won->Coins = ui::label(winCard, "Coins", kCentre, {0, 40}, {400, 50}, "0", 32, kInk);
-  won->LevelNo = ui::label(winCard, "LevelNo", kCentre, {0, -10}, {400, 50}, "1", 32, kOrange);
-  engine::Button* next = ui::button(winCard, "Next", kCentre, {-140, -150}, {240, 80}, "Next", kGreen);
+  Object* gold = look::card(s.gameWin, "LastLvelBackGround", kCentre, {0, 0}, {700, 560}, look::kGold);
+  gold->setActive(false);
+  won->LastLvelBackGround = gold;
+  Object* winCard = look::card(s.gameWin, "Card", kCentre, {0, 0}, {640, 500}, look::kCream);
+  Object* winBand = look::card(winCard, "Band", {0.5f, 1}, {0, -20}, {520, 76}, look::kGreen);
+  ui::label(winBand, "Title", kCentre, {0, 2}, {500, 70}, "Home at last!", 48, Color::white())->fontStyle =
+      engine::FontStyle::Bold;
+  won->CurrentScore = statRow(winCard, "Score", 110, look::Icon::Road, "Meters");
+  won->Coins = statRow(winCard, "Coins", 50, look::Icon::Coin, "Coins");
+  Object* gate = ui::panel(winCard, "LastLevelGatRoot", kCentre, {0, -10}, {600, 56}, {0, 0, 0, 0});
+  won->LevelNo = statRow(gate, "LevelNo", 0, look::Icon::Flag, "Next level");
+  won->LastLevelGatRoot = gate;
+  Object* done = ui::label(winCard, "winMessage", kCentre, {0, -10}, {600, 56}, "Every street of this city is yours!", 32, look::kOrange)
+                     ->object();
+  done->setActive(false);
+  won->winMessage = done;
+  engine::Button* next =
+      look::iconButton(winCard, "Next", {0.5f, 0}, {-130, 28}, {230, 80}, "Next", look::Icon::Flag, look::kGreen);
   next->onClick.bind(won, &UIGameOverWin::Next);
   won->nextLevel = next->object();
-  Object* soon = ui::label(winCard, "ComingSoon", kCentre, {-140, -150}, {240, 80}, "More soon!", 30, kInk)->object();
+  Object* soon = look::card(winCard, "ComingSoon", {0.5f, 0}, {-130, 28}, {230, 80}, look::kPurple);
+  ui::label(soon, "Text", kCentre, {0, 0}, {220, 70}, "More soon!", 30, Color::white())->fontStyle =
+      engine::FontStyle::Bold;
   soon->setActive(false);
   won->CommingSoonButton = soon;
-  won->LastLvelBackGround = lastGlow;
-  engine::Text* cheer = ui::label(winCard, "WinMessage", kCentre, {0, -72}, {600, 70},
-                          "Hooray! You ran every street of this city.\nNew levels are on their way!", 26, kInk);
-  cheer->obj().setActive(false);
-  won->winMessage = &cheer->obj();
-  ui::button(winCard, "Menu", kCentre, {140, -150}, {240, 80}, "Menu", kOrange)->onClick.bind(won, &UIGameOverWin::MainMenue);
+  look::iconButton(winCard, "Menu", {0.5f, 0}, {130, 28}, {230, 80}, "Menu", look::Icon::Home, look::kOrange)
+      ->onClick.bind(won, &UIGameOverWin::MainMenue);
+  countdown(winCard, s.gameWin);
+  won->DisableObjects.push_back(hud->findChild("Pause"));
+  Object* flash = ui::panel(s.gameWin, "Flash", kCentre, {0, 0}, {1280, 720}, {1, 1, 1, 0.8f});
+  won->DisableWithDealy = flash;
+  won->EnableObject.push_back(flash);
+  won->CharactersS = look::offerPopup(s.gameWin, "CharacterOffer", false);
+  won->CarS = look::offerPopup(s.gameWin, "KartOffer", true);
 
   progress->MyRoot = s.reviewRoot;
   progress->GiftRoot = s.giftRoot;
   progress->WheelRoot = s.wheelRoot;
-  gift->GiftRoot = s.giftRoot;
-  gift->WheelRoot = s.wheelRoot;
-  wheel->GameOverRoot = s.gameOverRoot;
-  wheel->WhelRoot2 = s.wheelRoot;
-  wheel->TimeWait = 2;
+  wheel.display->GameOverRoot = s.gameOverRoot;
+
+  look::confirmation(screens);
 
   runner.GS = gui;
   runner.ReviewUIRoot = s.reviewRoot;

@@ -1,5 +1,8 @@
 #include "tests/ads/BannerFixture.hpp"
 
+#include "engine/input/Input.hpp"
+#include "engine/input/InputScript.hpp"
+
 namespace {
 
 const SimulatedAdSdk::Call* lastCall(const std::string& call, const std::string& network) {
@@ -279,4 +282,30 @@ TEST_F(BannerProviders, HouseBannerListsAndResize) {
   house->houseAdBannerLink.clear();
   house->ShowAd();
   EXPECT_EQ(house->CheckAd(), "adNotOK");
+}
+
+// A tap on the house picture opens the store's page of the app it shows: the settings' details
+// address, else the default one, followed by the app's identifier.
+TEST_F(BannerProviders, HouseBannerTapOpensTheStorePageOfItsApp) {
+  struct Case {
+    const char* detailsUrl;  // nullptr: not set
+    const char* prefix;
+  } cases[] = {{nullptr, QuorzelHouseAd::kDefaultDetailsUrl},
+               {"https://store.example.invalid/app?id=", "https://store.example.invalid/app?id="}};
+  for (const Case& c : cases) {
+    Settings settings;
+    if (c.detailsUrl) settings["store.detailsUrl"] = c.detailsUrl;
+    make(settings);
+    app->step();
+    house->ShowAd();
+    app->step();
+    const engine::Rect r = house->rectBanner;
+    ASSERT_GT(r.width, 0);
+    engine::UrlOpener::global().clearRequests();
+    engine::Input::get().play(engine::InputScript().tap(0, {r.x + r.width / 2, r.y + r.height / 2}));
+    app->steps(4);
+    ASSERT_EQ(engine::UrlOpener::global().requests().size(), 1u) << c.prefix;
+    EXPECT_EQ(engine::UrlOpener::global().requests()[0].url, c.prefix + house->singleHouseAdBannerLink);
+    app.reset();
+  }
 }

@@ -129,6 +129,26 @@ TEST_F(BannerManager, SuppressedFirstFrameRemovesNothing) {
   EXPECT_EQ(count("hide", "adx"), 0);
 }
 
+// The ad service answering while the spinner holds the banners: activateAds puts the banner
+// up again at once, after the step has already removed everything for this stretch; the next
+// suppressed frame still takes it off.
+TEST_F(BannerManager, ABannerStartedWhileSuppressedIsRemovedAtTheNextFrame) {
+  make();
+  toMenu();
+  ASSERT_TRUE(app->stepUntil([&] { return adxUp(); }, 300));
+  QuorzelAdsManagerFlags::dontShowBannerLoading = true;
+  app->steps(2);
+  ASSERT_FALSE(adx->adOK);
+  manager->activateAds();
+  ASSERT_TRUE(adx->adOK) << "a re-shown view counts as up at once";
+  const int hides = count("hide", "adx");
+  app->step();
+  EXPECT_EQ(count("hide", "adx"), hides + 1);
+  EXPECT_FALSE(adx->adOK);
+  app->steps(5);
+  EXPECT_EQ(count("hide", "adx"), hides + 1) << "removed once";
+}
+
 TEST_F(BannerManager, AnExcludedSceneRemovesTheBannersOnce) {
   make();
   toMenu();

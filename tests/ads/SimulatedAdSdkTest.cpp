@@ -175,12 +175,13 @@ TEST_F(SdkTest, EscapeClosesAndPostsFromOtherThreadsArriveInOrder) {
 }
 
 TEST_F(SdkTest, BannerStripAndTap) {
-  make({{"ads.latency", "0"}});
+  make({{"ads.latency", "0.5"}});
   auto banner = sdk().createBanner("admob", "b", adsdk::AdPosition::Bottom);
   journal->listen(*banner);
   banner->loadAd({});
-  banner->show();
   h->steps(2);
+  EXPECT_EQ(engine::Gui::find("TEST BANNER"), nullptr) << "nothing on the screen before the ad has come";
+  h->stepFor(0.6);
   const engine::GuiElement* strip = engine::Gui::find("TEST BANNER");
   ASSERT_NE(strip, nullptr);
   EXPECT_GT(strip->rect.y, 300.0f);
@@ -193,6 +194,13 @@ TEST_F(SdkTest, BannerStripAndTap) {
   banner->hide();
   h->step();
   EXPECT_EQ(engine::Gui::find("TEST BANNER"), nullptr);
+  banner->loadAd({});
+  h->stepFor(0.6);
+  EXPECT_EQ(engine::Gui::find("TEST BANNER"), nullptr) << "a hidden view stays hidden when its next ad comes";
+  banner->show();
+  banner->loadAd({});
+  h->step();
+  EXPECT_NE(engine::Gui::find("TEST BANNER"), nullptr) << "a reload keeps the ad it has";
 }
 
 }  // namespace

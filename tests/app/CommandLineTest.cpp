@@ -113,7 +113,7 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
-       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Game, Brontilwade, Mewpass, select level, howtoplay_run), got 'Nowhere'"},
+       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Game, Brontilwade, Mewpass, select level, howtoplay_run, fortuneWheel, EggMainmenue), got 'Nowhere'"},
       {{"--input", "/nonexistent/run.txt"}, "whiskerdash: --input: cannot read the file '/nonexistent/run.txt'"},
       {{"--input", "/"}, "whiskerdash: --input: cannot read the file '/'"},
   };
@@ -267,6 +267,32 @@ TEST(CommandLine, TheBoatRunScriptPrintsItsScenesAndTheSameBoatLineEachTime) {
   }
 }
 
+// The committed boat race: two crashes with a continue between them, the restart screen, the
+// way out to the main menu; each stop prints the same lines every time.
+TEST(CommandLine, TheBoatRaceScriptCrashesTwiceAndLeavesTheSameWayEachTime) {
+  struct Case {
+    int frames;
+    std::regex expected;
+  } cases[] = {
+      {1000, std::regex("scene Brontilwade\nstate scene=Brontilwade .*\nboat state=Dead meters=[0-9]+ record=[0-9]+ "
+                        "credits=0 total=0 continues=0\n")},
+      {1400, std::regex("scene Brontilwade\nscene MainMenue\nstate scene=MainMenue ")},
+  };
+  for (const Case& c : cases) {
+    std::string outputs[2];
+    for (std::string& out : outputs) {
+      engine::testing::TempDir data("wd-game-data");
+      const GameRun r = runGame({"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--scene", "Brontilwade",
+                                 "--input", WD_RUNS "/boat.txt", "--frames", std::to_string(c.frames), "--data-dir",
+                                 data.path().string()});
+      ASSERT_EQ(r.exitCode, 0) << r.err;
+      EXPECT_TRUE(std::regex_search(r.out, c.expected)) << c.frames << ": " << r.out;
+      out = r.out;
+    }
+    EXPECT_EQ(outputs[0], outputs[1]) << c.frames;
+  }
+}
+
 // The committed crossing script plays the same way each time: its scene and the crossing line.
 TEST(CommandLine, TheCrossingRunScriptPrintsTheSameLinesEachTime) {
   std::string outputs[2];
@@ -293,6 +319,39 @@ TEST(CommandLine, TheQuitRunScriptEndsTheAppFromTheMenu) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("scene PrePostAd\nscene MainMenue\nscene PrePostAd\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("state "), std::string::npos) << r.out;
+}
+
+// The committed menu script: through the tutorial into an endless run, its game over restarting by itself after
+// 10 s, and back to the menu from the second one.
+TEST(CommandLine, TheMenuRoadScriptPassesItsScenesInOrder) {
+  engine::testing::TempDir data("wd-game-data");
+  const GameRun r = runGame({"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--scene", "MainMenue", "--input",
+                             WD_RUNS "/menu-road.txt", "--frames", "3400", "--data-dir", data.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("scene MainMenue\nscene howtoplay_run\nscene Game\nscene Game\nscene MainMenue\nstate scene=MainMenue "),
+            std::string::npos)
+      << r.out;
+}
+
+// The committed road from a run to its end screens: a crash and a revive, the gift box and the
+// prize wheel paying into the wallet, the level-won screen and the next level, each time alike.
+TEST(CommandLine, TheMainRoadScriptReachesTheNextLevelWithThePrizesPaid) {
+  std::string outputs[2];
+  for (std::string& out : outputs) {
+    engine::testing::TempDir data("wd-game-data");
+    const GameRun r = runGame({"--headless", "--fixed-dt", "0.02", "--seed", "7", "--scene", "Game", "--input",
+                               WD_RUNS "/main-road.txt", "--frames", "4700", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(count(r.out, "scene Game\n"), 2u) << r.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("state scene=Game meters=[0-9]+ coins=[0-9]+ wallet=([0-9]+) "
+                                                       "lives=([0-9]+) ")))
+        << r.out;
+    EXPECT_GT(std::stoi(m[1]), 100) << "the gift and the wheel paid";
+    EXPECT_GE(std::stoi(m[2]), 8) << "one life for the revive";
+    out = r.out;
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
 }
 
 TEST(CommandLine, ABadInputScriptNamesItsLine) {

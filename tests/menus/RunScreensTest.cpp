@@ -11,7 +11,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "launch/QuorzelLevelLogs.hpp"
-#include "menus/GiftManager.hpp"
+#include "menus/CountDownWheel.hpp"
+#include "menus/GiftBackClick.hpp"
 #include "menus/MyProgress.hpp"
 #include "menus/ReviewUI.hpp"
 #include "menus/UIGameOver.hpp"
@@ -36,7 +37,7 @@ struct Screens {
   MyProgress* ring = nullptr;
   Object* note = nullptr;
   WheelGIfts* wheel = nullptr;
-  GiftManager* gift = nullptr;
+  GiftBackClick* gift = nullptr;
   Object* gameOverRoot = nullptr;
   UIGameOver* gameOver = nullptr;
   UIGameOverWin* won = nullptr;
@@ -64,7 +65,7 @@ struct Screens {
           ring->WheelRoot = s.wheelRoot;
           review->ForGround = fg;
 
-          gift = s.giftRoot->addComponent<GiftManager>();
+          gift = s.giftRoot->addComponent<GiftBackClick>();
           gift->GiftRoot = s.giftRoot;
           gift->WheelRoot = s.wheelRoot;
 
@@ -74,10 +75,14 @@ struct Screens {
           gameOver->CurrentScore = label("Score", gameOverRoot);
           gameOver->CoinsEarn = label("Coins", gameOverRoot);
 
-          wheel = s.wheelRoot->addComponent<WheelGIfts>();
+          Object* display = Object::create("WheelGIfts", s.wheelRoot);
+          display->setActive(false);
+          wheel = display->addComponent<WheelGIfts>();
           wheel->GameOverRoot = gameOverRoot;
           wheel->WhelRoot2 = s.wheelRoot;
-          wheel->TimeWait = 2;
+          auto* countdown = Object::create("txtTime", s.wheelRoot)->addComponent<CountDownWheel>();
+          countdown->TimeWait = 2;
+          countdown->WheelG = wheel;
 
           won = s.gameWin->addComponent<UIGameOverWin>();
           won->CurrentScore = label("Score", s.gameWin);
@@ -172,6 +177,9 @@ TEST(RunScreens, RevivesCostOneThenTwoLivesAndTooFewShowTheNote) {
   EXPECT_EQ(ShopData::KeyInHand, 3);
   EXPECT_TRUE(s.note->activeSelf());
   EXPECT_TRUE(s.r.runner->isGameOver);
+  EXPECT_EQ(engine::Time::timeScale(), 0) << "the panel stops the game";
+  s.review->CloseMoreLives();
+  EXPECT_FALSE(s.note->activeSelf());
   EXPECT_TRUE(s.r.app.stepUntil([&] { return s.r.wheelRoot->activeSelf(); }, 400)) << "the ring goes on";
   ShopData::KeyInHand = 0;
 }

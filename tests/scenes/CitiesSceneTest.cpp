@@ -14,7 +14,7 @@
 #include "engine/testing/HeadlessApp.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiServices.hpp"
-#include "menus/GiftManager.hpp"
+#include "menus/GiftBackClick.hpp"
 #include "menus/UIGameOverWin.hpp"
 #include "menus/WheelGIfts.hpp"
 #include "runner/BlockList.hpp"
@@ -113,7 +113,9 @@ TEST(Cities, LevelTablesHoldSixtyGrowingLevelsPerCity) {
   // A tunnel entry in a level is always followed by its exit.
   for (const clsLevelManager& level : lm._LevelManager)
     for (size_t i = 0; i + 1 < level.LevelBlocks.size(); ++i)
-      if (level.LevelBlocks[i].name == "Tunnel In") EXPECT_EQ(level.LevelBlocks[i + 1].name, "Tunnel Out") << level.LevelNo;
+      if (level.LevelBlocks[i].name == "Tunnel In") {
+        EXPECT_EQ(level.LevelBlocks[i + 1].name, "Tunnel Out") << level.LevelNo;
+      }
 }
 
 TEST(Cities, EveryCityHasItsEndlessBlocksTunnelParkAndStart) {
@@ -214,9 +216,9 @@ TEST(Cities, TheLastLevelOfACityShowsItsWarmMessage) {
   auto* screen = won->getComponent<UIGameOverWin>();
   ASSERT_TRUE(r.h.stepUntil([&] { return mc->GiftRoot->activeSelf() || mc->WheelRoot->activeSelf(); }, 12000))
       << MyCharacter::MetersRun;
-  if (mc->GiftRoot->activeSelf()) mc->GiftRoot->getComponent<GiftManager>()->BackClick();
+  if (mc->GiftRoot->activeSelf()) mc->GiftRoot->getComponentInChildren<GiftBackClick>(true)->BackClick();
   ASSERT_TRUE(r.h.stepUntil([&] { return won->activeSelf() || mc->WheelRoot->activeSelf(); }, 1000));
-  if (!won->activeSelf()) mc->WheelRoot->getComponent<WheelGIfts>()->Next();
+  if (!won->activeSelf()) mc->WheelRoot->getComponentInChildren<WheelGIfts>(true)->Next();
   ASSERT_TRUE(r.h.stepUntil([&] { return won->activeSelf(); }, 1000));
   EXPECT_TRUE(screen->winMessage->activeSelf());
   EXPECT_TRUE(screen->CommingSoonButton->activeSelf());
@@ -224,7 +226,7 @@ TEST(Cities, TheLastLevelOfACityShowsItsWarmMessage) {
   EXPECT_FALSE(screen->nextLevel->activeSelf());
   const auto* text = screen->winMessage->getComponent<engine::Text>();
   ASSERT_NE(text, nullptr);
-  EXPECT_NE(text->text.find("New levels are on their way!"), std::string::npos);
+  EXPECT_NE(text->text.find("Every street of this city is yours!"), std::string::npos);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/testing/HeadlessApp.hpp"
 #include "engine/ui/UiServices.hpp"
-#include "menus/GiftManager.hpp"
+#include "menus/GiftBackClick.hpp"
 #include "menus/UIGameOverWin.hpp"
 #include "menus/WheelGIfts.hpp"
 #include "runner/AddToPool.hpp"
@@ -138,9 +138,9 @@ TEST(GameScene, Level1IsWonAndTheNextLevelLoads) {
       << MyCharacter::MetersRun;
   EXPECT_TRUE(mc->isLevelWin);
   EXPECT_FALSE(mc->isGameOver && !mc->isLevelWin);
-  if (mc->GiftRoot->activeSelf()) mc->GiftRoot->getComponent<GiftManager>()->BackClick();
+  if (mc->GiftRoot->activeSelf()) mc->GiftRoot->getComponentInChildren<GiftBackClick>(true)->BackClick();
   ASSERT_TRUE(g.h.stepUntil([&] { return won->activeSelf() || mc->WheelRoot->activeSelf(); }, 1000));
-  if (!won->activeSelf()) mc->WheelRoot->getComponent<WheelGIfts>()->Next();
+  if (!won->activeSelf()) mc->WheelRoot->getComponentInChildren<WheelGIfts>(true)->Next();
   ASSERT_TRUE(g.h.stepUntil([&] { return won->activeSelf(); }, 1000));
   EXPECT_EQ(engine::prefs().getInt("Level-1", 0), 1);
   won->getComponent<UIGameOverWin>()->Next();

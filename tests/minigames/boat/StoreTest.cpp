@@ -1,7 +1,10 @@
 // The credits store of the boat scene: rows against counts, credits, status texts and colours,
 // the sound of a press, the active skin and the boat's model at the next fresh start.
+#include <cmath>
+
 #include "engine/core/Log.hpp"
 #include "engine/platform/Prefs.hpp"
+#include "minigames/boat/PWLTRider.hpp"
 #include "minigames/boat/PWLTShipSkin.hpp"
 #include "minigames/boat/PWLTShopItem.hpp"
 #include "minigames/boat/PWLTShopMenuItem.hpp"
@@ -14,6 +17,7 @@ constexpr const char* kDoubler = "Canvas/StoreMenu/Card/Rows/Row1";
 constexpr const char* kClassic = "Canvas/StoreMenu/Card/Rows/Row2";
 constexpr const char* kDuck = "Canvas/StoreMenu/Card/Rows/Row3";
 constexpr const char* kTug = "Canvas/StoreMenu/Card/Rows/Row4";
+constexpr const char* kAmphibious = "Canvas/StoreMenu/Card/Rows/Row5";
 
 class BoatStore : public BoatScene {
  protected:
@@ -189,10 +193,38 @@ TEST_F(BoatStore, AnActivatedSkinShowsFromTheNextFreshStart) {
   EXPECT_EQ(model(), "ClassicBoat(Clone)");
 }
 
+// The amphibious car drives through the waves on wheels that turn with the steering.
+TEST_F(BoatStore, TheAmphibiousCarsWheelsTurnWithTheSteering) {
+  engine::prefs(h.app()).setInt("PWLTItemBoatAmphibious", 1);
+  openStore();
+  press(kAmphibious);
+  EXPECT_EQ(engine::prefs(h.app()).getString("ActiveSkin"), "PWLTItemBoatAmphibious");
+  press("Canvas/StoreMenu/Card/Exit");
+  h.stepFor(1.1);
+  startGame();
+  ASSERT_EQ(model(), "AmphibiousCar(Clone)");
+  auto* wheels = boat().shipModel->getComponent<SpaceCarWheels>();
+  ASSERT_NE(wheels, nullptr);
+  ASSERT_EQ(wheels->LeftWheels.size(), 2u);
+  ASSERT_EQ(wheels->RightWheels.size(), 2u);
+  boat().isInvincible = true;
+  boat().aisteer = true;
+  for (const float input : {1.0f, -1.0f}) {
+    boat().aisteering = input;
+    h.stepFor(0.5);
+    const float turn = boat().Steer() * -3.0f;
+    ASSERT_NE(turn, 0.0f);
+    // Angles read back within [0, 360).
+    auto off = [](float angle, float want) { return std::fabs(std::remainder(angle - want, 360.0f)); };
+    for (const auto& w : wheels->LeftWheels) EXPECT_LT(off(w->localEulerAngles().z, turn - 90.0f), 0.5f) << input;
+    for (const auto& w : wheels->RightWheels) EXPECT_LT(off(w->localEulerAngles().z, turn + 90.0f), 0.5f) << input;
+  }
+}
+
 TEST_F(BoatStore, EveryItemIdIsTheGamesOwn) {
   std::vector<std::string> ids;
   for (PWLTShopItem* item : engine::findObjectsOfType<PWLTShopItem>(true)) ids.push_back(item->itemID);
-  EXPECT_EQ(ids.size(), 4u);
+  EXPECT_EQ(ids.size(), 5u);
   for (const std::string& id : ids) EXPECT_EQ(id.rfind("PWLTItem", 0), 0u) << id;
 }
 

@@ -1,0 +1,6 @@
+#include "menus/CountDownGeneral.hpp"
+
+#include "menus/CountDownPlayAgain.hpp"
+
+void CountDownGeneral::onEnable() { temptimeLeft = timeLeft; }
+void CountDownGeneral::update() { CountDownPlayAgain::tick(temptimeLeft, text); }

@@ -1,0 +1,34 @@
+#pragma once
+// What the shops sell, in one table: the karts (id, name, price, armour and jump levels) and
+// the coin-priced characters, with their pictures painted in code. Id 0 of each is the one
+// every player starts with. The end screens' offers are made from it.
+#include <vector>
+
+#include "menus/clsPopPu.hpp"
+#include "engine/core/Math.hpp"
+
+namespace scenes {
+
+struct KartEntry {
+  int id;
+  const char* name;
+  int price;
+  int Amor;  // 1 to 5
+  int Jump;  // 1 to 5
+  engine::Color colour;
+};
+struct CharacterEntry {
+  int id;
+  const char* name;
+  int price;
+  engine::Color fur;
+};
+
+const std::vector<KartEntry>& kartCatalogue();
+const std::vector<CharacterEntry>& characterCatalogue();
+
+// The offers of the end screens' popups, with their pictures.
+std::vector<clsPopPu> kartOffers();
+std::vector<clsPopPu> characterOffers();
+
+}  // namespace scenes

@@ -299,6 +299,7 @@ Cat buildCat() {
   auto* mainCam = main->addComponent<engine::Camera>();
   mainCam->farClipPlane = 200;
   auto* rig = main->addComponent<SmoothFollow2>();
+  rig->_Layer = 1 << kTunnelLayer;  // a flying cat's camera lowers for the cities' tunnels
   rig->target = r;
   rig->distance = 7;
   rig->height = 3.2f;

@@ -22,7 +22,6 @@
 #include "runner/SwitchTown.hpp"
 #include "runner/Tolvarine_CFX_AutoDestructShuriken.hpp"
 #include "runner/TunnelPushDown.hpp"
-#include "runner/WinTrigger.hpp"
 #include "runner/fire_wiggle.hpp"
 #include "scenes/game/GameParts.hpp"
 
@@ -50,13 +49,6 @@ const Color kMarble{0.97f, 0.95f, 0.90f};
 const Color kBrick{0.86f, 0.52f, 0.38f};
 const Color kTrunk{0.55f, 0.38f, 0.22f};
 
-engine::BoxCollider* box(Object* o, Vec3 center, Vec3 size, bool trigger) {
-  auto* c = o->addComponent<engine::BoxCollider>();
-  c->setCenter(center);
-  c->setSize(size);
-  c->setIsTrigger(trigger);
-  return c;
-}
 
 // ---- the China city's props ----
 
@@ -181,7 +173,7 @@ void tunnel(Object& b, int city, float from, float to, bool exitHere) {
     front->setTag("Tunnel");
     front->setLayer(kTunnelLayer);
     front->setLocalPosition(Vec3(0, kRoadTop + 5, from));
-    box(front, Vec3(0, 0, 0), Vec3(12, 4, 0.4f), true);
+    solid(front, Vec3(0, 0, 0), Vec3(12, 4, 0.4f), true);
     part(&b, "Portal", P::Cube, Vec3(0, kRoadTop + 7.2f, from), Vec3(14.4f, 1.2f, 1.0f), wall);
   }
   if (exitHere) {
@@ -189,7 +181,7 @@ void tunnel(Object& b, int city, float from, float to, bool exitHere) {
     mouth->setTag("TunnelExt");
     mouth->setLayer(kTunnelLayer);
     mouth->setLocalPosition(Vec3(0, kRoadTop + 3, to));
-    box(mouth, Vec3(0, 0, 0), Vec3(12, 6, 0.4f), true);
+    solid(mouth, Vec3(0, 0, 0), Vec3(12, 6, 0.4f), true);
     part(&b, "Portal", P::Cube, Vec3(0, kRoadTop + 7.2f, to), Vec3(14.4f, 1.2f, 1.0f), wall);
   }
 }
@@ -496,18 +488,7 @@ Template cityStartBlock(int city) {
 Template cityEndBlock(int city) {
   static const char* names[] = {"EndBlock", "China EndBlock", "Italy EndBlock"};
   return {names[city], [city](Object& b) {
-            groundOf(b, 0, city);
-            engine::Animator* anm = homeAtTheEnd(b);
-            Object* goTo = Object::create("GoToPoint", &b);
-            goTo->setLocalPosition(Vec3(0, kSnapHeight, 40.6f));
-            Object* line = Object::create("WinTrigger", &b);
-            line->setTag("WinTrigger");
-            line->setLocalPosition(Vec3(0, kRoadTop + 1.5f, 20));
-            box(line, Vec3(0, 0, 0), Vec3(12, 3, 1), true);
-            auto* win = line->addComponent<WinTrigger>();
-            win->GoToPoint = goTo;
-            win->Anm = anm;
-            part(&b, "FinishLine", P::Cube, Vec3(0, kRoadTop + 0.01f, 20), Vec3(12, 0.02f, 1), {1, 1, 1});
+            homeStretch(b, city);
             for (float sign : {-1.0f, 1.0f}) {
               if (city == 1)
                 lantern(&b, sign * 6.5f, 20);

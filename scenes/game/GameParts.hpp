@@ -128,6 +128,8 @@ engine::Template streetSpecial(const char* name, enumItemType type, engine::Colo
 clsItemsManagement itemRow(enumItemType type, engine::Template item, int percent, int startAt = -1, int max = -1,
                            int minDistance = -1);
 engine::Animator* homeAtTheEnd(engine::Object& b);
+// The last stretch of a level in `city`: the ground, the win line across the road and the home.
+void homeStretch(engine::Object& b, int city);
 
 // A one-shot burst of sparks on `o` that removes its object once every spark has died
 // (Tolvarine_CFX_AutoDestructShuriken).

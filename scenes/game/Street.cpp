@@ -416,21 +416,25 @@ engine::Animator* homeAtTheEnd(Object& b) {
   return anm;
 }
 
+void homeStretch(Object& b, int city) {
+  ground(b, 0, city);
+  engine::Animator* anm = homeAtTheEnd(b);
+  Object* goTo = Object::create("GoToPoint", &b);
+  goTo->setLocalPosition(Vec3(0, kSnapHeight, 40.6f));
+
+  Object* line = Object::create("WinTrigger", &b);
+  line->setTag("WinTrigger");
+  line->setLocalPosition(Vec3(0, kRoadTop + 1.5f, 20));
+  solid(line, Vec3(0, 0, 0), Vec3(12, 3, 1), true);
+  auto* win = line->addComponent<WinTrigger>();
+  win->GoToPoint = goTo;
+  win->Anm = anm;
+  part(&b, "FinishLine", P::Cube, Vec3(0, kRoadTop + 0.01f, 20), Vec3(12, 0.02f, 1), {1, 1, 1});
+}
+
 Template endBlock() {
   return {"EndBlock", [](Object& b) {
-            ground(b, 0);
-            engine::Animator* anm = homeAtTheEnd(b);
-            Object* goTo = Object::create("GoToPoint", &b);
-            goTo->setLocalPosition(Vec3(0, kSnapHeight, 40.6f));
-
-            Object* line = Object::create("WinTrigger", &b);
-            line->setTag("WinTrigger");
-            line->setLocalPosition(Vec3(0, kRoadTop + 1.5f, 20));
-            solid(line, Vec3(0, 0, 0), Vec3(12, 3, 1), true);
-            auto* win = line->addComponent<WinTrigger>();
-            win->GoToPoint = goTo;
-            win->Anm = anm;
-            part(&b, "FinishLine", P::Cube, Vec3(0, kRoadTop + 0.01f, 20), Vec3(12, 0.02f, 1), {1, 1, 1});
+            homeStretch(b, 0);
             for (float x : {-6.3f, 6.3f}) part(&b, "Flag", P::Cube, Vec3(x, kRoadTop + 1.5f, 20), Vec3(0.2f, 3, 0.2f), kGold);
           }};
 }

@@ -14,6 +14,7 @@ void registerBuildList(engine::SceneManager& scenes) {
   scenes.registerScene("howtoplay_run", 6, buildHowToPlay);
   scenes.registerScene("fortuneWheel", 7, buildFortuneWheel);
   scenes.registerScene("EggMainmenue", 8, buildEggMainmenue);
+  scenes.registerScene("KartShowcase", 9, buildKartShowcase);
 }
 
 void placeBanner(QuorzelBannerController::myPlacement placement) {

@@ -17,6 +17,7 @@ void buildSelectLevel();  // "select level", 5: the level map
 void buildHowToPlay();    // "howtoplay_run", 6: the tutorial before a first run
 void buildFortuneWheel();  // "fortuneWheel", 7: the prize wheel of the menu
 void buildEggMainmenue();  // "EggMainmenue", 8: the surprise eggs (stand-in)
+void buildKartShowcase();  // "KartShowcase", 9: a tool scene for the garage's kart pictures
 
 // The scene's banner place ("Banner Controller"), told to the banner manager each time the
 // active scene changes.

@@ -3,6 +3,7 @@
 // parts live in scenes/game/.
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/platform/Prefs.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "runner/ActivateIntro.hpp"
@@ -35,6 +36,11 @@ void buildSoundAndWallet() {
 
 void buildDaylight() {
   engine::RenderSettings& look = engine::RenderSettings::get();
+  // What an evening before may have changed goes back to the day's.
+  const engine::RenderSettings day(engine::App::current());
+  look.skyTopColor = day.skyTopColor;
+  look.ambientSkyColor = day.ambientSkyColor;
+  look.skybox = nullptr;
   look.fog = true;
   look.fogMode = engine::FogMode::Linear;
   look.fogStartDistance = 60;
@@ -58,10 +64,13 @@ void buildGame() {
 
   Cat cat = buildCat();
   Screens screens = buildScreens(*cat.runner);
+  // The Italy city's runs are a rainy evening with lightning.
+  if (engine::prefs().getInt("CityID", 0) == 2)
+    if (Object* sun = engine::find("Directional Light")) buildRainyEvening(cat.runner->obj(), *sun);
   Object::create("CoinManagement")->addComponent<CoinManagement>()->myCharacter = cat.runner;
 
   auto* list = Object::create("BlockList")->addComponent<BlockList>();
-  list->Blocks = endlessBlocks();
+  list->Blocks = cityEndlessBlocks();
   list->EmptyBlock = emptyBlock();
   // The builder and the pools wake once the street's data is in.
   Object* builder = Object::create("LevelManager");
@@ -86,7 +95,9 @@ void buildGame() {
   cat.busStop->setParent(cityIntro);
   screens.introSign->setParent(intro);
   buildCutscene()->setParent(intro);
-  intro->addComponent<ActivateIntro>()->NormalIntro = cityIntro;
+  auto* chooser = intro->addComponent<ActivateIntro>();
+  chooser->NormalIntro = cityIntro;
+  buildCityIntros(intro, *chooser);
   intro->setActive(true);
   clouds();
   Object::create("BackGroundMusic")->addComponent<BackGroundMusic>()->Music = streetMusic();

@@ -1,5 +1,5 @@
 // The main menu "MainMenue", which follows the launch scene and where every way back leads: the
-// cat on its street corner, the wallet and the best score, the title, the entry strip (levels,
+// cat riding its rug down a street of the three cities, the wallet and the best score, the title, the entry strip (levels,
 // endless, through the cat's eyes, road crossing, surprise eggs, the boat and the prize wheel)
 // in a scroll view, the shop panels, the difficulty choice, the music switch and the city
 // panel that starts a run. Its optimizer re-applies the lowered resolution of a slow device and
@@ -73,49 +73,34 @@ class MenuCat : public engine::Component {
   }
 };
 
-// ---- the backdrop: a street corner with houses, a tree and the cat on the pavement ----
+// ---- the backdrop: the cat on its rug rides down a street of the three cities ----
 void buildBackdrop() {
   engine::RenderSettings& sky = engine::RenderSettings::get();
   sky.skyHorizonColor = {0.8f, 0.92f, 1.0f, 1};
   sky.fog = false;
 
-  Object* camera = Object::create("Main Camera");
-  camera->setTag("MainCamera");
-  camera->addComponent<engine::Camera>();
-  camera->setPosition({0.0f, 1.8f, -5.6f});
-  camera->lookAt({0.0f, 1.05f, 0.0f});
-
   Object* sun = Object::create("Directional Light");
   sun->addComponent<engine::Light>();
   sun->setEulerAngles({50.0f, -30.0f, 0.0f});
 
-  using P = engine::PrimitiveType;
-  Object* street = Object::create("Street");
-  game::part(street, "Road", P::Cube, {0, -0.05f, 6}, {40, 0.1f, 8}, {0.42f, 0.44f, 0.5f, 1});
-  for (float x = -18; x <= 18; x += 4)
-    game::part(street, "Stripe", P::Cube, {x, 0.01f, 6}, {2, 0.02f, 0.3f}, {0.97f, 0.97f, 0.9f, 1});
-  game::part(street, "Pavement", P::Cube, {0, 0.05f, -1}, {40, 0.2f, 6}, {0.62f, 0.85f, 0.5f, 1});
-  game::part(street, "Grass", P::Cube, {0, -0.1f, -8}, {40, 0.1f, 10}, {0.58f, 0.82f, 0.46f, 1});
-  const Color walls[] = {{1.0f, 0.78f, 0.6f, 1}, {0.7f, 0.85f, 1.0f, 1}, {1.0f, 0.9f, 0.55f, 1}, {0.85f, 0.75f, 1.0f, 1}};
-  for (int i = 0; i < 4; ++i) {
-    const float x = -10.5f + float(i) * 7.0f;
-    Object* house = game::part(street, "House", P::Cube, {x, 2.2f, 12}, {5.5f, 4.4f, 4}, walls[i]);
-    game::part(house, "Roof", P::Cube, {0, 0.6f, 0}, {1.05f, 0.12f, 1.05f}, {0.85f, 0.35f, 0.3f, 1});
-    game::part(house, "Door", P::Cube, {0, -0.3f, -0.51f}, {0.2f, 0.4f, 0.02f}, {0.55f, 0.35f, 0.2f, 1});
-    for (float wx : {-0.3f, 0.3f})
-      game::part(house, "Window", P::Cube, {wx, 0.15f, -0.51f}, {0.18f, 0.18f, 0.02f}, {0.65f, 0.85f, 1.0f, 1});
-  }
-  Object* tree = game::part(street, "Trunk", P::Cylinder, {-4.2f, 1, 0.5f}, {0.35f, 1, 0.35f}, {0.55f, 0.38f, 0.22f, 1});
-  game::part(tree, "Leaves", P::Sphere, {0, 1.4f, 0}, {5, 2.2f, 5}, {0.35f, 0.7f, 0.35f, 1});
-  game::part(street, "Bush", P::Sphere, {4.5f, 0.5f, 0.8f}, {1.8f, 1.1f, 1.4f}, {0.4f, 0.75f, 0.4f, 1});
+  // The rig travels with MoveForward; the street streams past under "WorldFactory".
+  Object* rig = Object::create("MenuRig");
+  rig->setPosition({1.5f, game::kRoadTop, 10.0f});
+  Object* camera = Object::create("Main Camera", rig);
+  camera->setTag("MainCamera");
+  camera->addComponent<engine::Camera>();
+  camera->setLocalPosition({0.0f, 1.8f, -5.6f});
+  camera->lookAt(rig->position() + Vec3(0.0f, 1.05f, 0.0f));
 
-  Object* spot = Object::create("CatSpot");
-  spot->setPosition({0.0f, 0.15f, 0.0f});
+  using P = engine::PrimitiveType;
+  Object* spot = Object::create("CatSpot", rig);
+  spot->setLocalPosition({0.0f, 0.15f, 0.0f});
   game::part(spot, "Rug", P::Cylinder, {0, 0.02f, 0}, {1.8f, 0.03f, 1.8f}, {0.95f, 0.45f, 0.55f, 1});
   Object* cat = Object::create("cat", spot);
   cat->setLocalScale({1.05f, 1.05f, 1.05f});
   cat->addComponent<MenuCat>();
   game::catModel(cat, nullptr)->setLocalPosition({0, 0, 0});
+  game::buildMenuBackdrop(*rig);
 }
 
 // ---- the top bar: wallet, best score, music switch ----

@@ -105,7 +105,8 @@ std::shared_ptr<const engine::AnimatorController> walkOrIdle() {
 }
 
 void buildMeadow(Object* stages) {
-  part(nullptr, "Meadow", P::Plane, Vec3(0, 0, 20), Vec3(30, 1, 30), kGrass);
+  const float far = stagePlace(kLevelCount - 1).z + 20;
+  part(nullptr, "Meadow", P::Plane, Vec3(0, 0, far / 2 - 5), Vec3(36, 1, far + 10), kGrass);
   for (int k = 0; k < kLevelCount; ++k) {
     Object* point = Object::create("Stage " + std::to_string(k + 1), stages);
     point->setPosition(stagePlace(k));
@@ -117,7 +118,7 @@ void buildMeadow(Object* stages) {
         part(nullptr, "Stone", P::Cylinder, at + Vec3(0, 0.03f, 0), Vec3(0.9f, 0.03f, 0.9f), kStone);
       }
   }
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; float(i) * 3.5f < far; ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f;
     const Vec3 at(side * (9 + float(i % 3) * 2), 0, float(i) * 3.5f);
     part(nullptr, "Trunk", P::Cylinder, at + Vec3(0, 0.8f, 0), Vec3(0.3f, 0.8f, 0.3f), {0.55f, 0.36f, 0.2f});
@@ -180,14 +181,20 @@ void buildSelectLevel() {
   // The level buttons: filled in while their strip is hidden, so that each works out its state
   // from its own level when the strip shows.
   const MapPictures& pics = mapPictures();
-  Object* strip = ui::panel(canvas, "Levels", {0.5f, 1}, {0, -140}, {float(kLevelCount) * 84 + 20, 100}, {0, 0, 0, 0});
+  // Sixty stages in rows of twelve, read like a book from the top left.
+  constexpr int kPerRow = 12;
+  constexpr float kStep = 70;
+  const int rows = (kLevelCount + kPerRow - 1) / kPerRow;
+  Object* strip = ui::panel(canvas, "Levels", {0.5f, 1}, {0, -130}, {kPerRow * kStep + 20, float(rows) * kStep + 10},
+                            {1, 1, 1, 0.35f});
   strip->setActive(false);
   for (int k = 0; k < kLevelCount; ++k) {
     const std::string name = std::to_string(k + 1);
-    engine::Button* b = ui::button(strip, name.c_str(), {0, 0.5f}, {20 + float(k) * 84, 0}, {72, 72}, name, Color::white());
+    const Vec2 at{14 + float(k % kPerRow) * kStep, -10 - float(k / kPerRow) * kStep};
+    engine::Button* b = ui::button(strip, name.c_str(), {0, 1}, at, {60, 60}, name, Color::white());
     auto* image = b->obj().getComponent<engine::Image>();
     image->sprite = engine::Sprite::of(pics.open.get());
-    Object* lock = ui::panel(&b->obj(), "Lock", {1, 0}, {6, -6}, {34, 34}, Color::white());
+    Object* lock = ui::panel(&b->obj(), "Lock", {1, 0}, {6, -6}, {28, 28}, Color::white());
     lock->getComponent<engine::Image>()->sprite = engine::Sprite::of(pics.padlock.get());
     auto* level = b->obj().addComponent<LevelSelection>();
     level->LevelNo = k;

@@ -25,6 +25,7 @@ float AnimationClip::length() const {
   for (const Binding& b : bindings_)
     for (const auto& c : b.axes)
       if (c) end = std::max(end, c->endTime());
+  for (const FloatBinding& f : floats_) end = std::max(end, f.curve.endTime());
   for (const AnimationEvent& e : events_) end = std::max(end, e.time);
   return end;
 }
@@ -55,6 +56,23 @@ const AnimationCurve* AnimationClip::curve(const std::string& path, ClipProperty
   if (axis < 0 || axis > 2) return nullptr;
   for (const Binding& b : bindings_)
     if (b.path == path && b.property == property) return b.axes[axis] ? &*b.axes[axis] : nullptr;
+  return nullptr;
+}
+
+void AnimationClip::setFloatCurve(const std::string& path, std::string property, FloatField field,
+                                  AnimationCurve curve) {
+  for (FloatBinding& f : floats_)
+    if (f.path == path && f.property == property) {
+      f.field = field;
+      f.curve = std::move(curve);
+      return;
+    }
+  floats_.push_back(FloatBinding{path, std::move(property), field, std::move(curve)});
+}
+
+const AnimationCurve* AnimationClip::floatCurve(const std::string& path, std::string_view property) const {
+  for (const FloatBinding& f : floats_)
+    if (f.path == path && f.property == property) return &f.curve;
   return nullptr;
 }
 
@@ -91,6 +109,13 @@ void AnimationClip::sample(Object& root, float time, float weight) const {
       case ClipProperty::LocalEulerAngles: target->setLocalEulerAngles(v); break;
       case ClipProperty::LocalScale: target->setLocalScale(v); break;
     }
+  }
+  for (const FloatBinding& f : floats_) {
+    Object* target = f.path.empty() ? &root : root.findChild(f.path);
+    float* value = target && f.field ? f.field(*target) : nullptr;
+    if (!value) continue;
+    const float x = f.curve.evaluate(time);
+    *value = w >= 1.0f ? x : *value + (x - *value) * w;
   }
 }
 

@@ -5,19 +5,30 @@
 // between players (hold them as std::shared_ptr<const AnimationClip>).
 //
 // Sampling writes only the axes that have a curve; the others keep their current values.
+// Besides the transform, a clip can animate a float field of a component (a light's
+// intensity): the field is found on the object by a small function, see componentFloat.
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.hpp"
 #include "engine/anim/Timeline.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/Object.hpp"
 
 namespace engine {
 
-class Object;
+// Finds the animated float on an object; null when the object has no such component.
+using FloatField = float* (*)(Object&);
+// The field `Field` of the first component of type C on the object.
+template <class C, float C::*Field>
+float* componentFloat(Object& o) {
+  C* c = o.getComponent<C>();
+  return c ? &(c->*Field) : nullptr;
+}
 
 enum class ClipProperty { LocalPosition, LocalEulerAngles, LocalScale };
 
@@ -42,7 +53,11 @@ class AnimationClip {
   void setKeys(const std::string& path, ClipProperty property, const std::vector<std::pair<float, Vec3>>& keys,
                Interpolation interpolation = Interpolation::Linear);
   const AnimationCurve* curve(const std::string& path, ClipProperty property, int axis) const;
-  bool hasCurves() const { return !bindings_.empty(); }
+  // A float of a component on the object at `path`, named `property` (a second curve of the
+  // same path and name replaces the first); objects without the component are skipped.
+  void setFloatCurve(const std::string& path, std::string property, FloatField field, AnimationCurve curve);
+  const AnimationCurve* floatCurve(const std::string& path, std::string_view property) const;
+  bool hasCurves() const { return !bindings_.empty() || !floats_.empty(); }
 
   // Events, kept in time order (events at the same time keep the order they were added in).
   void addEvent(AnimationEvent event);
@@ -67,7 +82,14 @@ class AnimationClip {
   std::string name_;
   WrapMode wrapMode_;
   float length_ = -1.0f;
+  struct FloatBinding {
+    std::string path;
+    std::string property;
+    FloatField field = nullptr;
+    AnimationCurve curve;
+  };
   std::vector<Binding> bindings_;
+  std::vector<FloatBinding> floats_;
   std::vector<AnimationEvent> events_;
 };
 

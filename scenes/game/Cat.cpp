@@ -179,6 +179,7 @@ Object* buildDog(Object* runnerObj) {
                                 part(&o, "Star", P::Sphere, Vec3(std::cos(a) * 0.8f, std::sin(a) * 0.8f, 0),
                                      Vec3(0.25f, 0.25f, 0.25f), {1, 0.9f, 0.25f});
                               }
+                              oneShotSparks(o, {1, 0.9f, 0.25f}, 16, 0.8f);
                             }};
   follow->DogHitSound = sounds().hit;
   return dogObj;
@@ -298,6 +299,7 @@ Cat buildCat() {
   auto* mainCam = main->addComponent<engine::Camera>();
   mainCam->farClipPlane = 200;
   auto* rig = main->addComponent<SmoothFollow2>();
+  rig->_Layer = 1 << kTunnelLayer;  // a flying cat's camera lowers for the cities' tunnels
   rig->target = r;
   rig->distance = 7;
   rig->height = 3.2f;

@@ -2,6 +2,7 @@
 // The parts of the run scene "Game", city 0: the look (shared materials and painted
 // pictures), the sounds, the street's blocks with their obstacles and pickups, the track
 // data, and the cat with its dog and cameras. Everything is made of primitives in code.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +15,14 @@
 #include "engine/render/Texture.hpp"
 #include "runner/clsAudio.hpp"
 #include "runner/clsBlockProperties.hpp"
+#include "runner/clsItemsManagement.hpp"
 #include "runner/enumItemType.hpp"
 
 class LevelManager;
+class WorldFactoryForward;
+class ActivateIntro;
 namespace engine {
+class Animator;
 class BoxCollider;
 }
 class BlockList;
@@ -41,7 +46,7 @@ constexpr float kRoadTop = 0.6f;
 constexpr float kSnapHeight = 1.67933f;  // the runner's height standing on the road
 constexpr float kBlockLength = 50;
 constexpr float kLanes[4] = {-4.5f, -1.5f, 1.5f, 4.5f};
-constexpr int kLevelCount = 10;  // levels of the level table, one stage each on the level map
+constexpr int kLevelCount = 60;  // levels of each city's level table, one stage each on the level map
 
 // ---- look ----
 // Forgets the shared materials and pictures of an earlier build (a new scene, a new app).
@@ -53,7 +58,9 @@ engine::Object* part(engine::Object* parent, const char* name, engine::Primitive
                      engine::Vec3 scale, engine::Color colour, const std::shared_ptr<engine::Texture>& picture = {});
 
 struct Pictures {
-  std::shared_ptr<engine::Texture> road[3];  // dashed lanes, three looks
+  // Dashed lanes: three looks of the default city, then two of the China city and two of the
+  // Italy city.
+  std::shared_ptr<engine::Texture> road[7];
   std::shared_ptr<engine::Texture> window;
 };
 const Pictures& pictures();
@@ -96,6 +103,75 @@ void fountain(engine::Object* block, float x, float z);
 void birds(engine::Object* block, float x, float z);
 void clouds();  // scene roots over the start
 const clsAudio& streetMusic();
+
+// ---- blocks of every city (Street.cpp, Cities.cpp) ----
+constexpr int kTunnelLayer = 10;  // tunnel roofs and mouths: what the flying camera's ray meets
+struct StreetPoint {
+  float lane;  // x
+  float z;
+  std::vector<engine::Template> obstacles;
+};
+// A block 50 long of `city`'s street: its ground (road, pavements, houses of the city), the
+// obstacle points and the item points; `fixed` keeps the middle lanes clear and places each
+// point's first obstacle always (the first level).
+engine::Template block(const char* name, int look, std::vector<StreetPoint> points, std::vector<float> itemLanes,
+                       bool fixed, std::function<void(engine::Object&)> extra = {}, int city = 0);
+void groundOf(engine::Object& b, int look, int city);
+// City 0's endless blocks by kind (0 street, 1 crossing, 2 market, 3 roadworks).
+engine::Template streetBlockOf(int kind, bool fixed);
+engine::Template streetBarrier();
+engine::Template streetLowBar();
+void streetTree(engine::Object* block, float x, float z);
+void streetLamp(engine::Object* block, float x, float z);
+engine::Template streetCoins();
+engine::Template streetSpecial(const char* name, enumItemType type, engine::Color colour, engine::PrimitiveType shape);
+clsItemsManagement itemRow(enumItemType type, engine::Template item, int percent, int startAt = -1, int max = -1,
+                           int minDistance = -1);
+engine::Animator* homeAtTheEnd(engine::Object& b);
+// The last stretch of a level in `city`: the ground, the win line across the road and the home.
+void homeStretch(engine::Object& b, int city);
+
+// A one-shot burst of sparks on `o` that removes its object once every spark has died
+// (Tolvarine_CFX_AutoDestructShuriken).
+void oneShotSparks(engine::Object& o, engine::Color colour, int count, float lifetime);
+
+// ---- the cities (Cities.cpp): 0 default, 1 China, 2 Italy ----
+constexpr int kCityCount = 3;
+engine::Color cityPavement(int city);
+// SwitchTown on a block every city shares: lanterns in the China city, cypresses and columns
+// in the Italy city, bunting in the mixed city, benches everywhere but the default city.
+void dressForCity(engine::Object& b);
+// A house of the China or Italy city along the street (as the default city's house()).
+void cityHouse(engine::Object* block, int city, float side, float z, float width, int index);
+// Every endless block of every city, each entry with its CityID: at least six per city, a
+// tunnel entry followed by its exit, one block that is never pooled; each city's tunnel exit
+// carries SwitchGroup (a mixed run may change city there).
+std::vector<clsBlockProperties> cityEndlessBlocks();
+// A city's level blocks by kind (0 .. cityBlockKinds() - 1), `fixed` for the first level.
+int cityBlockKinds(int city);
+engine::Template cityLevelBlock(int city, int kind, bool fixed);
+engine::Template cityStartBlock(int city);
+engine::Template cityEndBlock(int city);
+// The Italy city's evening: a sunset sky, rain following the player and lightning now and
+// then (the sun flares, the sky flashes white).
+void buildRainyEvening(engine::Object& player, engine::Object& sun);
+// The China and Italy cities' intro objects under `intro`, handed to its ActivateIntro.
+void buildCityIntros(engine::Object* intro, ActivateIntro& chooser);
+// Single props of the cities under `block` at (x, z) on the pavement.
+void cityLantern(engine::Object* block, float x, float z);
+void cityCypress(engine::Object* block, float x, float z);
+void cityColumn(engine::Object* block, float x, float z);
+// The menu's backdrop: a street of the three cities' pieces under "WorldFactory", streaming
+// past `traveller` (which gets the MoveForward).
+WorldFactoryForward* buildMenuBackdrop(engine::Object& traveller);
+// The road looks of a city (-1: every city's).
+std::vector<std::shared_ptr<engine::Texture>> cityRoads(int city);
+
+// ---- the level table and the endless stages (Levels.cpp) ----
+// Endless: speed stages (cities 1 and 2 start on their own start block) and item stages, with
+// power-ups commoner the farther the run goes, the last holding. Levels: kLevelCount per city.
+void fillStages(LevelManager& track);
+void fillLevels(LevelManager& track);
 
 // ---- the cat, its dog and cameras ----
 struct Cat {
@@ -141,6 +217,9 @@ Screens buildScreens(MyCharacter& runner);
 void buildHud(engine::Object* hud, GUIScript& gui);
 // The runner's power-up rig: bubble, magnet, plane, karts, vehicles, shoes, sparkles, markers.
 void buildPowerUpRig(MyCharacter& runner);
+// The garage's karts: how many there are, and kart n (shown) under `parent`.
+int kartModelCount();
+engine::Object* kartModel(engine::Object* parent, int n);
 // The pickups of the power-ups and of lives, as the item tables place them.
 engine::Template powerUpPickup(enumItemType type);
 

@@ -92,6 +92,11 @@ const Pictures& pictures() {
     p->road[0] = road("Road Grey", {0.42f, 0.44f, 0.48f, 1}, {1, 1, 1, 1});
     p->road[1] = road("Road Warm", {0.50f, 0.45f, 0.44f, 1}, {1, 0.93f, 0.6f, 1});
     p->road[2] = road("Road Blue", {0.38f, 0.42f, 0.52f, 1}, {0.95f, 0.98f, 1, 1});
+    // The China city's warm stone and the Italy city's sandy cobbles.
+    p->road[3] = road("Road Lantern", {0.55f, 0.42f, 0.40f, 1}, {1, 0.85f, 0.45f, 1});
+    p->road[4] = road("Road Jade", {0.40f, 0.47f, 0.45f, 1}, {1, 0.95f, 0.8f, 1});
+    p->road[5] = road("Road Cobble", {0.60f, 0.54f, 0.47f, 1}, {1, 1, 0.95f, 1});
+    p->road[6] = road("Road Sand", {0.66f, 0.58f, 0.46f, 1}, {0.98f, 0.98f, 0.98f, 1});
     p->window = window();
   }
   return *p;

@@ -70,6 +70,7 @@ Template cloud(const char* name, Color colour, int puffs, float radius, float se
               b->setLocalScale(Vec3(0.45f + 0.1f * float(i % 3)));
             }
             o.addComponent<DestroyAfterTime>()->waitTime = seconds;
+            oneShotSparks(o, colour, 10, seconds * 0.8f);
           }};
 }
 
@@ -159,6 +160,15 @@ Object* magnet(Object* r) {
 }
 
 }  // namespace
+
+int kartModelCount() { return kKarts; }
+
+Object* kartModel(Object* parent, int n) {
+  Object* k = kart(parent, n % kKarts);
+  k->setLocalPosition(Vec3(0, -kFeet, 0));  // wheels on the parent's ground
+  k->setActive(true);
+  return k;
+}
 
 void buildPowerUpRig(MyCharacter& runner) {
   Object* r = &runner.obj();

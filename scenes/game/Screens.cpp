@@ -225,7 +225,7 @@ Screens buildScreens(MyCharacter& runner) {
   Object* gate = ui::panel(winCard, "LastLevelGatRoot", kCentre, {0, -10}, {600, 56}, {0, 0, 0, 0});
   won->LevelNo = statRow(gate, "LevelNo", 0, look::Icon::Flag, "Next level");
   won->LastLevelGatRoot = gate;
-  Object* done = ui::label(winCard, "winMessage", kCentre, {0, -10}, {600, 56}, "You ran every level!", 34, look::kOrange)
+  Object* done = ui::label(winCard, "winMessage", kCentre, {0, -10}, {600, 56}, "Every street of this city is yours!", 32, look::kOrange)
                      ->object();
   done->setActive(false);
   won->winMessage = done;

@@ -25,6 +25,7 @@
 #include "runner/GroupPoint.hpp"
 #include "runner/Items.hpp"
 #include "runner/LevelManager.hpp"
+#include "engine/platform/Prefs.hpp"
 #include "runner/MagnetMovement.hpp"
 #include "runner/WinTrigger.hpp"
 #include "scenes/game/GameParts.hpp"
@@ -149,11 +150,7 @@ Template special(const char* name, enumItemType type, Color colour, P shape) {
 
 // ---- blocks ----
 
-struct PointSpec {
-  float lane;  // x
-  float z;
-  std::vector<Template> obstacles;
-};
+using PointSpec = StreetPoint;
 
 // A house of `width` along the street at x `side` (its near wall at |x| 9), facing the road.
 void house(Object* block, float side, float z, float width, Color colour) {
@@ -185,28 +182,35 @@ void lamp(Object* block, float x, float z) {
 
 // The ground every block shares: back and front points, the road (its top at kRoadTop, on
 // the street layer) with its changing look, the pavements and the houses.
-void ground(Object& b, int look) {
+void ground(Object& b, int look, int city = 0) {
   Object::create("BP", &b);
   Object::create("FP", &b)->setLocalPosition(Vec3(0, 0, kBlockLength));
   Object* road = part(&b, "Road", P::Cube, Vec3(0, kRoadTop - 0.5f, kBlockLength / 2), Vec3(12, 1, kBlockLength),
-                      Color::white(), pictures().road[0]);
+                      Color::white(), pictures().road[city == 0 ? 0 : city == 1 ? 1 : 2]);
   road->setLayer(kStreetLayer);
   road->addComponent<engine::BoxCollider>();
   road->addComponent<AtlesCHanges>();
   for (float sign : {-1.0f, 1.0f}) {
     Object* walk = part(&b, "Pavement", P::Cube, Vec3(sign * 7.5f, kRoadTop - 0.4f, kBlockLength / 2),
-                        Vec3(3, 1, kBlockLength), kPavement);
+                        Vec3(3, 1, kBlockLength), city == 0 ? kPavement : cityPavement(city));
     walk->setLayer(kStreetLayer);
     walk->addComponent<engine::BoxCollider>();
-    for (int i = 0; i < 3; ++i)
-      house(&b, sign, 8.5f + 16.5f * i, 14, kHouseColours[(look * 3 + i + (sign > 0 ? 1 : 0)) % 6]);
+    for (int i = 0; i < 3; ++i) {
+      const int index = look * 3 + i + (sign > 0 ? 1 : 0);
+      if (city == 0)
+        house(&b, sign, 8.5f + 16.5f * i, 14, kHouseColours[index % 6]);
+      else
+        cityHouse(&b, city, sign, 8.5f + 16.5f * i, 14, index);
+    }
   }
 }
 
+}  // namespace
+
 Template block(const char* name, int look, std::vector<PointSpec> points, std::vector<float> itemLanes,
-               bool fixed, std::function<void(Object&)> extra = {}) {
+               bool fixed, std::function<void(Object&)> extra, int city) {
   return {name, [=](Object& b) {
-            ground(b, look);
+            ground(b, look, city);
             for (const PointSpec& s : points) {
               if (fixed && std::fabs(s.lane) < 3) continue;  // the fixed street keeps the middle lanes clear
               Object* o = Object::create("GroupPoint", &b);
@@ -225,6 +229,8 @@ Template block(const char* name, int look, std::vector<PointSpec> points, std::v
             if (extra) extra(b);
           }};
 }
+
+namespace {
 
 // The four endless blocks; `fixed` gives level 0's version: each point places its first
 // obstacle, always, and the first obstacles stand in the outer lanes only.
@@ -299,10 +305,6 @@ Template roadworksBlock(bool fixed) {
                });
 }
 
-const enumItemType kPowerUps[] = {enumItemType::Shield,     enumItemType::Magnet,       enumItemType::Fly,
-                                  enumItemType::kart,       enumItemType::JumpBall,     enumItemType::Motorcycle,
-                                  enumItemType::jumping_ball, enumItemType::jet_pack,   enumItemType::Life};
-
 clsItemsManagement row(enumItemType type, Template item, int percent, int startAt = -1, int max = -1,
                        int minDistance = -1) {
   clsItemsManagement r;
@@ -317,9 +319,29 @@ clsItemsManagement row(enumItemType type, Template item, int percent, int startA
 
 }  // namespace
 
+// ---- what the other cities' streets share with this one ----
+void groundOf(Object& b, int look, int city) { ground(b, look, city); }
+Template streetBarrier() { return barrier(); }
+Template streetLowBar() { return lowBar(); }
+void streetTree(Object* block, float x, float z) { tree(block, x, z); }
+void streetLamp(Object* block, float x, float z) { lamp(block, x, z); }
+Template streetCoins() { return coinRow(); }
+Template streetSpecial(const char* name, enumItemType type, Color colour, P shape) {
+  return special(name, type, colour, shape);
+}
+clsItemsManagement itemRow(enumItemType type, Template item, int percent, int startAt, int max, int minDistance) {
+  return row(type, std::move(item), percent, startAt, max, minDistance);
+}
+Template streetBlockOf(int kind, bool fixed) {
+  using MakeBlock = Template (*)(bool);
+  const MakeBlock kinds[] = {streetBlock, crossingBlock, marketBlock, roadworksBlock};
+  return kinds[kind % 4](fixed);
+}
+
 Template startBlock() {
   return {"StartBlock", [](Object& b) {
             ground(b, 0);
+            dressForCity(b);
             for (float sign : {-1.0f, 1.0f}) {
               tree(&b, sign * 7.2f, 20);
               lamp(&b, sign * 6.4f, 40);
@@ -332,6 +354,7 @@ Template startBlock() {
 Template emptyBlock() {
   return {"EmptyBlock", [](Object& b) {
             ground(b, 2);
+            dressForCity(b);
             tree(&b, -7.2f, 25);
             tree(&b, 7.2f, 25);
           }};
@@ -397,77 +420,36 @@ engine::Animator* homeAtTheEnd(Object& b) {
   return anm;
 }
 
+void homeStretch(Object& b, int city) {
+  ground(b, 0, city);
+  engine::Animator* anm = homeAtTheEnd(b);
+  Object* goTo = Object::create("GoToPoint", &b);
+  goTo->setLocalPosition(Vec3(0, kSnapHeight, 40.6f));
+
+  Object* line = Object::create("WinTrigger", &b);
+  line->setTag("WinTrigger");
+  line->setLocalPosition(Vec3(0, kRoadTop + 1.5f, 20));
+  solid(line, Vec3(0, 0, 0), Vec3(12, 3, 1), true);
+  auto* win = line->addComponent<WinTrigger>();
+  win->GoToPoint = goTo;
+  win->Anm = anm;
+  part(&b, "FinishLine", P::Cube, Vec3(0, kRoadTop + 0.01f, 20), Vec3(12, 0.02f, 1), {1, 1, 1});
+}
+
 Template endBlock() {
   return {"EndBlock", [](Object& b) {
-            ground(b, 0);
-            engine::Animator* anm = homeAtTheEnd(b);
-            Object* goTo = Object::create("GoToPoint", &b);
-            goTo->setLocalPosition(Vec3(0, kSnapHeight, 40.6f));
-
-            Object* line = Object::create("WinTrigger", &b);
-            line->setTag("WinTrigger");
-            line->setLocalPosition(Vec3(0, kRoadTop + 1.5f, 20));
-            solid(line, Vec3(0, 0, 0), Vec3(12, 3, 1), true);
-            auto* win = line->addComponent<WinTrigger>();
-            win->GoToPoint = goTo;
-            win->Anm = anm;
-            part(&b, "FinishLine", P::Cube, Vec3(0, kRoadTop + 0.01f, 20), Vec3(12, 0.02f, 1), {1, 1, 1});
+            homeStretch(b, 0);
             for (float x : {-6.3f, 6.3f}) part(&b, "Flag", P::Cube, Vec3(x, kRoadTop + 1.5f, 20), Vec3(0.2f, 3, 0.2f), kGold);
           }};
 }
 
 void fillTrack(LevelManager& track) {
-  // Endless: four speed stages of 400 m, the last for the rest of the run.
-  track._InfinitySettings.clear();
-  const float speeds[] = {9, 10.5f, 12, 13.5f};
-  for (int i = 0; i < 4; ++i) {
-    clsLevelManager s;
-    s.LevelNo = i < 3 ? 400 : 1000000;
-    s.Speed = speeds[i];
-    s.ObsticlsSpawnPercentage = 60;
-    if (i == 0) s.StartBlock = startBlock();
-    track._InfinitySettings.push_back(std::move(s));
-  }
-  const Template coins = coinRow();
-  track._InfinityItemsSettings = {
-      {300, {row(enumItemType::Coin, coins, 70), row(enumItemType::Magnet, powerUpPickup(enumItemType::Magnet), 12, 60, 2, 120)}},
-      {1000000, {row(enumItemType::Coin, coins, 70), row(enumItemType::Gift, special("Gift", enumItemType::Gift, {0.95f, 0.35f, 0.55f}, P::Cube), 8, 300, 3, 150)}},
-  };
-  // Every power-up and lives, now and then, from the second stage on.
-  for (enumItemType kind : kPowerUps)
-    track._InfinityItemsSettings[1].Items.push_back(row(kind, powerUpPickup(kind), 10, 300, 6, 200));
+  fillStages(track);
+  fillLevels(track);
 
-  // Ten levels from a small table: 5 + n blocks, at most 8 placed at the start, speed 8 + n/2,
-  // obstacles 50 + 5n %. Level 0 is fully fixed.
-  using MakeBlock = Template (*)(bool);
-  const MakeBlock kinds[] = {streetBlock, crossingBlock, marketBlock, roadworksBlock};
-  track._LevelManager.clear();
-  for (int n = 0; n < kLevelCount; ++n) {
-    clsLevelManager level;
-    level.LevelNo = n;
-    level.Speed = 8 + 0.5f * n;
-    level.NumberOfBlocksToSpawn = std::min(5 + n, 8);
-    level.ObsticlsSpawnPercentage = 50 + 5 * n;
-    level.StartBlock = startBlock();
-    level.EndBlock = endBlock();
-    level.ItemManager = {row(enumItemType::Coin, coins, n == 0 ? 100 : 70)};
-    // From level 2 on, two power-ups of the level's own and now and then a life.
-    if (n >= 1) {
-      for (int k = 0; k < 2; ++k) {
-        const enumItemType kind = kPowerUps[std::size_t(n * 2 + k) % std::size(kPowerUps)];
-        level.ItemManager.push_back(row(kind, powerUpPickup(kind), 15, -1, 2, 100));
-      }
-      level.ItemManager.push_back(row(enumItemType::Life, powerUpPickup(enumItemType::Life), 8, -1, 1, 150));
-    }
-    for (int i = 0; i < 5 + n; ++i) {
-      const int kind = n == 0 ? (i % 2 == 0 ? 0 : 2) : (n * 3 + i * (n % 3 + 1)) % 4;
-      level.LevelBlocks.push_back(kinds[kind](n == 0));
-    }
-    track._LevelManager.push_back(std::move(level));
-  }
-
+  // The road looks of the city the run is in (all of them in the mixed city).
   track.BlockMaterials.clear();
-  for (const auto& look : pictures().road) track.BlockMaterials.push_back({{look}});
+  for (const auto& look : cityRoads(engine::prefs().getInt("CityID", 0))) track.BlockMaterials.push_back({{look}});
   track.GiftBox = special("GiftBox", enumItemType::Gift, {0.95f, 0.35f, 0.55f}, P::Cube);
   track.Potion = special("Potion", enumItemType::Potion, {0.55f, 0.4f, 0.95f}, P::Capsule);
   track.Robot = special("Robot", enumItemType::Robots, {0.7f, 0.75f, 0.8f}, P::Cube);

@@ -14,6 +14,7 @@
 #include "engine/testing/HeadlessApp.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiServices.hpp"
+#include "scenes/game/GameParts.hpp"
 #include "launch/QuorzelLevelLogs.hpp"
 #include "menus/UIMainmenue.hpp"
 #include "runner/ChooseCity.hpp"
@@ -62,14 +63,14 @@ void chinaUpToLevel4(engine::Prefs& p) {
 
 TEST(LevelMapScene, StartsAtTheStoredLevelAndPagingOntoALockedStageKeepsTheLevel) {
   Map m(chinaUpToLevel4);
-  EXPECT_EQ(m.map->stageCount, 10);
+  EXPECT_EQ(m.map->stageCount, scenes::game::kLevelCount);
   EXPECT_EQ(m.map->actualStage, 3);
   EXPECT_EQ(m.map->myLevel, 3);
   EXPECT_EQ(m.text(), "Level 4");
   ASSERT_NE(m.map->l.get(), nullptr);
   EXPECT_EQ(m.map->l->name(), "LevelLog");
   // The buttons: 1 to 4 open, the rest locked and grey, each showing its number.
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= scenes::game::kLevelCount; ++n) {
     SCOPED_TRACE(n);
     LevelSelection* b = m.button(n);
     EXPECT_EQ(b->isUnLocked, n <= 4);
@@ -96,9 +97,9 @@ TEST(LevelMapScene, StartsAtTheStoredLevelAndPagingOntoALockedStageKeepsTheLevel
   EXPECT_EQ(m.text(), "Level 3");
   for (int i = 0; i < 5; ++i) m.map->PreviousStage();
   EXPECT_EQ(m.map->actualStage, 0) << "nothing before the first stage";
-  for (int i = 0; i < 12; ++i) m.map->NextStage();
-  EXPECT_EQ(m.map->actualStage, 9) << "nor after the last";
-  EXPECT_EQ(m.map->GetActualLevel(), 9);
+  for (int i = 0; i < scenes::game::kLevelCount + 2; ++i) m.map->NextStage();
+  EXPECT_EQ(m.map->actualStage, scenes::game::kLevelCount - 1) << "nor after the last";
+  EXPECT_EQ(m.map->GetActualLevel(), scenes::game::kLevelCount - 1);
   EXPECT_EQ(m.map->myLevel, 3);
 }
 
@@ -144,7 +145,7 @@ TEST(LevelMapScene, ALevelButtonWalksTheCatUnlessItStandsAtThatOpenLevel) {
 TEST(LevelMapScene, AStoredLevelPastTheMapStartsAtTheLastStage) {
   const struct {
     int city, stored, stage;
-  } cases[] = {{0, 60, 9}, {2, 60, 9}, {-1, -4, 0}, {7, 5, 0}};
+  } cases[] = {{0, 60, 59}, {2, 75, 59}, {-1, -4, 0}, {7, 5, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "city " << c.city << ", stored " << c.stored);
     Map m([&](engine::Prefs& p) {

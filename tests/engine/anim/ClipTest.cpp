@@ -199,3 +199,40 @@ TEST(AnimationClip, EventsStayInTimeOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component with a float a clip can drive, like a light's intensity.
+struct Glow : engine::Component {
+  float intensity = 1.0f;
+};
+
+TEST(AnimationClip, DrivesAComponentsFloatAndSkipsObjectsWithoutIt) {
+  HeadlessApp app;
+  Object* lamp = Object::create("Lamp");
+  Glow* glow = lamp->addComponent<Glow>();
+  Object* bulb = Object::create("Bulb", lamp);
+  Glow* bulbGlow = bulb->addComponent<Glow>();
+  AnimationClip clip("flash");
+  clip.setFloatCurve("", "intensity", &componentFloat<Glow, &Glow::intensity>, AnimationCurve({{0, 1}, {0.1f, 3}, {0.4f, 1}}));
+  clip.setFloatCurve("Bulb", "intensity", &componentFloat<Glow, &Glow::intensity>, AnimationCurve({{0, 0}, {1, 2}}));
+  clip.setFloatCurve("Missing", "intensity", &componentFloat<Glow, &Glow::intensity>, AnimationCurve({{0, 5}}));
+  EXPECT_FLOAT_EQ(clip.length(), 1.0f);
+  EXPECT_TRUE(clip.hasCurves());
+  clip.sample(*lamp, 0.1f);
+  EXPECT_FLOAT_EQ(glow->intensity, 3.0f);
+  EXPECT_FLOAT_EQ(bulbGlow->intensity, 0.2f);
+  clip.sample(*lamp, 0.25f, 0.5f);  // half way from the current value
+  EXPECT_FLOAT_EQ(glow->intensity, 2.5f);
+  // A second curve of the same name replaces the first.
+  clip.setFloatCurve("", "intensity", &componentFloat<Glow, &Glow::intensity>, AnimationCurve({{0, 7}}));
+  clip.sample(*lamp, 0);
+  EXPECT_FLOAT_EQ(glow->intensity, 7.0f);
+  // An object without the component is left alone.
+  Object* plain = Object::create("Plain");
+  clip.sample(*plain, 0);
+  EXPECT_EQ(clip.floatCurve("Bulb", "intensity")->evaluate(1), 2.0f);
+  EXPECT_EQ(clip.floatCurve("Bulb", "colour"), nullptr);
+}
+
+}  // namespace

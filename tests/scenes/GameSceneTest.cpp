@@ -254,7 +254,8 @@ TEST(GameScene, FromTheLaunchSceneTapsLeadToARunAndAGameOverToAnotherRun) {
   ASSERT_TRUE(g.h.stepUntil([&] { return first->ReviewUIRoot->activeSelf(); }, 300)) << "the revive screen";
   ASSERT_TRUE(g.h.stepUntil(
       [&] {
-        if (first->GiftRoot->activeSelf()) tapOn(g, "Screens/GiftRoot/Card/Open");
+        // A gift after a long run: straight on to the wheel, whose countdown leads to the game over.
+        if (first->GiftRoot->activeSelf()) first->GiftRoot->getComponent<GiftBackClick>()->BackClick();
         return over->activeSelf();
       },
       1500));

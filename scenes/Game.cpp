@@ -17,6 +17,7 @@
 #include "runner/ShopData.hpp"
 #include "runner/UpdateManager.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/Catalogue.hpp"
 #include "scenes/QuitMenu.hpp"
 #include "scenes/game/GameParts.hpp"
 
@@ -30,7 +31,7 @@ void buildSoundAndWallet() {
   Object* sound = Object::create("SoundManager");
   sound->addComponent<AudioManager>();
   for (int i = 0; i < 9; ++i) sound->addComponent<engine::AudioSource>()->playOnAwake = false;
-  Object::create("ShopData")->addComponent<ShopData>();
+  Object::create("ShopData")->addComponent<ShopData>()->UpGradeDetails = upgradePriceList();
 }
 
 void buildDaylight() {

@@ -141,6 +141,8 @@ Screens buildScreens(MyCharacter& runner);
 void buildHud(engine::Object* hud, GUIScript& gui);
 // The runner's power-up rig: bubble, magnet, plane, karts, vehicles, shoes, sparkles, markers.
 void buildPowerUpRig(MyCharacter& runner);
+// Kart n of the catalogue under `mount`, hidden (the runner's karts and the garage's models).
+engine::Object* kartModel(engine::Object* mount, int n);
 // The pickups of the power-ups and of lives, as the item tables place them.
 engine::Template powerUpPickup(enumItemType type);
 

@@ -99,17 +99,6 @@ std::shared_ptr<engine::Texture> paintPower(enumItemType kind) {
   return p.texture("power-up");
 }
 
-std::shared_ptr<engine::Texture> paintKart(Color colour) {
-  Painter p(128, 96);
-  p.roundRect(14, 34, 114, 66, 12, rgba(colour));
-  p.roundRect(40, 18, 76, 40, 8, rgba(colour, 0.75f));
-  for (float x : {34.0f, 94.0f}) {
-    p.disc(x, 70, 16, {0.15f, 0.15f, 0.2f, 1});
-    p.disc(x, 70, 7, {0.85f, 0.85f, 0.9f, 1});
-  }
-  return p.texture("kart thumbnail");
-}
-
 std::shared_ptr<engine::Texture> paintCatFace(Color fur, Color dress) {
   Painter p(128, 128);
   p.roundRect(28, 92, 100, 128, 16, rgba(dress));
@@ -284,10 +273,13 @@ void buildGarage(Object* canvas, Object* upgradePanel, Object* stage, Object* ca
   // The thumbnails along the bottom, with their locks.
   const int count = int(kartCatalogue().size());
   Object* content = slotStrip(root, {180, -250}, 640, count, 130, garage->SBar);
+  const std::vector<clsPopPu> pictures = kartOffers();  // the catalogue's kart pictures
   for (const KartEntry& k : kartCatalogue()) {
     engine::Button* b = look::button(content, "Thumb", {0, 0.5f}, {12 + float(k.id) * 142, 0}, {130, 130}, "",
                                      {1, 1, 1, 1});
-    painted(b->object(), "Picture", {0, 0}, {110, 82}, kept("kart" + std::to_string(k.id), [&] { return paintKart(k.colour); }));
+    engine::Image* picture = look::picture(b->object(), "Picture", kCentre, {0, 0}, {110, 82}, Icon::Star);
+    picture->sprite = pictures[size_t(k.id)].CatImage;
+    picture->raycastTarget = false;
     auto* click = b->object()->addComponent<CarSelectionClick>();
     click->CarID = k.id;
     Object* lock = look::card(b->object(), "Lock", kCentre, {0, 0}, {130, 130}, {0.15f, 0.18f, 0.3f, 0.6f});

@@ -19,6 +19,7 @@
 #include "scenes/BuildList.hpp"
 #include "scenes/Catalogue.hpp"
 #include "scenes/QuitMenu.hpp"
+#include "scenes/Shops.hpp"
 #include "scenes/game/GameParts.hpp"
 
 namespace scenes {
@@ -57,6 +58,7 @@ void buildGame() {
   buildDaylight();
 
   Cat cat = buildCat();
+  if (Object* baby = cat.runner->BabyRoot.get()) wearChosenCat(baby->findChild("CatModel"));
   Screens screens = buildScreens(*cat.runner);
   Object::create("CoinManagement")->addComponent<CoinManagement>()->myCharacter = cat.runner;
 

@@ -492,6 +492,19 @@ Object* dressableCat(Object* figure) {
   return figure;
 }
 
+void wearChosenCat(Object* figure) {
+  Object* head = figure ? figure->findChild("Head") : nullptr;
+  if (!head) return;
+  auto* r = head->getComponent<engine::MeshRenderer>();
+  r->setSharedMaterial(std::make_shared<engine::Material>("3duToonBabyTex", nullptr));
+  Object* holder = Object::create("IntroCharacterChange", figure);
+  holder->setActive(false);
+  auto* change = holder->addComponent<IntroCharacterChange>();
+  change->CharacterSelection = characterRecords(nullptr, nullptr);
+  change->Skin = r;
+  holder->setActive(true);
+}
+
 void buildCharacterShop(Object* panel, Object* cat) {
   Object* figure = cat ? cat->findChild("CatModel") : nullptr;
   dressableCat(figure);

@@ -24,5 +24,7 @@ void buildCharacterShop(engine::Object* characterPanel, engine::Object* cat);
 // Gives the menu cat's figure what the shop dresses: the Body dress material, the Skin
 // material and an animator with the shop's poses. Returns the figure's root.
 engine::Object* dressableCat(engine::Object* figure);
+// The run's cat wears the chosen cat's skin (its intro model).
+void wearChosenCat(engine::Object* figure);
 
 }  // namespace scenes

@@ -123,6 +123,14 @@ TEST(MenuShops, LivesAndACatBoughtWithTeddyBears) {
   EXPECT_EQ(skin[0]->name, characters::kSkinMaterial);
   EXPECT_EQ(skin[0]->getTexture("_MainTex"), shop->CharacterSelection[size_t(teddy)].Skin);
   EXPECT_EQ(shop->Body->material()->getTexture("_MainTex"), shop->CharacterSelection[size_t(teddy)].Dress);
+
+  m.h.app().scenes().loadScene("Game");
+  m.h.step();
+  ASSERT_NE(MyCharacter::Instance.get(), nullptr);
+  Object* head = MyCharacter::Instance->BabyRoot->findChild("CatModel/Head");
+  ASSERT_NE(head, nullptr);
+  EXPECT_NE(head->getComponent<engine::MeshRenderer>()->material()->getTexture("_MainTex"), nullptr)
+      << "the run's cat wears the skin";
 }
 
 }  // namespace

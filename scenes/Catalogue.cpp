@@ -63,13 +63,28 @@ const std::vector<KartEntry>& kartCatalogue() {
 
 const std::vector<CharacterEntry>& characterCatalogue() {
   static const std::vector<CharacterEntry> cats = {
-      {0, "Ginger", 0, {1.0f, 0.6f, 0.2f, 1}},
-      {1, "Snowball", 250, {0.95f, 0.95f, 0.97f, 1}},
-      {2, "Smokey", 500, {0.55f, 0.57f, 0.62f, 1}},
-      {3, "Pumpkin", 750, {0.95f, 0.45f, 0.15f, 1}},
-      {4, "Midnight", 1000, {0.25f, 0.25f, 0.32f, 1}},
+      {0, "Ginger", 0, {1.0f, 0.6f, 0.2f, 1}, 0, 0, "Quick paws and a big smile.", {0.35f, 0.6f, 0.95f, 1}},
+      {1, "Snowball", 250, {0.95f, 0.95f, 0.97f, 1}, 0, 0, "Fluffy as a cloud, fast as the wind.",
+       {0.95f, 0.45f, 0.62f, 1}},
+      {2, "Smokey", 500, {0.55f, 0.57f, 0.62f, 1}, 0, 0, "Loves puddles and never gets wet.",
+       {0.35f, 0.75f, 0.45f, 1}},
+      {3, "Pumpkin", 750, {0.95f, 0.45f, 0.15f, 1}, 5, 0, "Hugs every teddy bear in town.",
+       {1.0f, 0.82f, 0.2f, 1}},
+      {4, "Midnight", 1000, {0.25f, 0.25f, 0.32f, 1}, 0, 3, "Drinks a magic potion and sparkles!",
+       {0.6f, 0.45f, 0.9f, 1}, true},
   };
   return cats;
+}
+
+std::vector<clsUpgrade> upgradePriceList() {
+  std::vector<clsUpgrade> list;
+  for (enumItemType kind : {enumItemType::Shield, enumItemType::Magnet, enumItemType::Fly, enumItemType::JumpBall}) {
+    clsUpgrade u;
+    u.ItemType = kind;
+    for (int level = 1; level <= 4; ++level) u.UpgradeDetails.push_back({level, 100 * level * level, 0, 0});
+    list.push_back(std::move(u));
+  }
+  return list;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menus/clsPopPu.hpp"
+#include "runner/clsUpgrade.hpp"
 #include "engine/core/Math.hpp"
 
 namespace scenes {
@@ -20,12 +21,21 @@ struct KartEntry {
 struct CharacterEntry {
   int id;
   const char* name;
-  int price;
+  int price;  // coins
   engine::Color fur;
+  int robots = 0;   // teddy bears; the character shop asks these first
+  int potions = 0;  // then these
+  const char* description = "";
+  engine::Color dress{1, 1, 1, 1};
+  bool sparkles = false;  // runs with a trail of stars
 };
 
 const std::vector<KartEntry>& kartCatalogue();
 const std::vector<CharacterEntry>& characterCatalogue();
+
+// The wallet's upgrade price list: levels 1 to 4 of the shield, the magnet, the plane and the
+// spring shoes, at rising prices. Every scene's wallet gets it.
+std::vector<clsUpgrade> upgradePriceList();
 
 // The offers of the end screens' popups, with their pictures.
 std::vector<clsPopPu> kartOffers();

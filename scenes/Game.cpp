@@ -18,7 +18,9 @@
 #include "runner/ShopData.hpp"
 #include "runner/UpdateManager.hpp"
 #include "scenes/BuildList.hpp"
+#include "scenes/Catalogue.hpp"
 #include "scenes/QuitMenu.hpp"
+#include "scenes/Shops.hpp"
 #include "scenes/game/GameParts.hpp"
 
 namespace scenes {
@@ -31,7 +33,7 @@ void buildSoundAndWallet() {
   Object* sound = Object::create("SoundManager");
   sound->addComponent<AudioManager>();
   for (int i = 0; i < 9; ++i) sound->addComponent<engine::AudioSource>()->playOnAwake = false;
-  Object::create("ShopData")->addComponent<ShopData>();
+  Object::create("ShopData")->addComponent<ShopData>()->UpGradeDetails = upgradePriceList();
 }
 
 void buildDaylight() {
@@ -63,6 +65,7 @@ void buildGame() {
   buildDaylight();
 
   Cat cat = buildCat();
+  if (Object* baby = cat.runner->BabyRoot.get()) wearChosenCat(baby->findChild("CatModel"));
   Screens screens = buildScreens(*cat.runner);
   // The Italy city's runs are a rainy evening with lightning.
   if (engine::prefs().getInt("CityID", 0) == 2)

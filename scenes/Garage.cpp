@@ -36,7 +36,10 @@ void buildKartShowcase() {
     stage->setPosition(Vec3(60.0f * float(n), 0, 0));
     part(stage, "Floor", engine::PrimitiveType::Cylinder, Vec3(0, -0.05f, 0), Vec3(7, 0.05f, 7), {1, 0.92f, 0.75f});
     part(stage, "Rim", engine::PrimitiveType::Cylinder, Vec3(0, -0.1f, 0), Vec3(7.4f, 0.05f, 7.4f), {0.98f, 0.62f, 0.22f});
-    show->CarList.push_back(kartModel(stage, n));
+    Object* kart = kartModel(stage, n);
+    kart->setLocalPosition(Vec3(0, 1, 0));  // wheels on the stage
+    kart->setActive(true);
+    show->CarList.push_back(kart);
   }
   Object::create("BackToMenu")->addComponent<IconBackToMenu>()->HomeLevelNumber = 1;  // "MainMenue"
 }

@@ -47,6 +47,7 @@
 #include "scenes/PrivacyScreens.hpp"
 #include "scenes/Shapes.hpp"
 #include "scenes/PromotionSpots.hpp"
+#include "scenes/Shops.hpp"
 #include "scenes/game/GameParts.hpp"
 
 namespace scenes {
@@ -291,6 +292,7 @@ void buildPanels(Object* canvas, UIMainmenue& menu) {
   Object* upCard = upgrade->findChild("Card");
   up->CoinsLeft = panelLine(upCard, "CoinsLeft", 60, Icon::Coin, "Coins");
   up->NoCoins = noCoinsNote(upCard);
+  buildUpgradeShop(canvas, upgrade, engine::find("CatSpot"), engine::find("cat"));
   closeButton(upgrade);
 
   Object* life = shopPanel(canvas, "LifeRoot", "Lives", look::kRed);
@@ -299,9 +301,11 @@ void buildPanels(Object* canvas, UIMainmenue& menu) {
   lives->Life = panelLine(lifeCard, "Life", 90, Icon::Heart, "Lives");
   lives->Coins = panelLine(lifeCard, "Coins", 20, Icon::Coin, "Coins");
   lives->NoCoins = noCoinsNote(lifeCard);
+  buildLifeShop(life);
   closeButton(life);
 
   Object* characters = shopPanel(canvas, "CharacterUpgradRoot", "Cats", look::kPink);
+  buildCharacterShop(characters, engine::find("cat"));
   closeButton(characters);
 
   menu.UpgradeRoot = upgrade;

@@ -217,9 +217,10 @@ Screens buildScreens(MyCharacter& runner);
 void buildHud(engine::Object* hud, GUIScript& gui);
 // The runner's power-up rig: bubble, magnet, plane, karts, vehicles, shoes, sparkles, markers.
 void buildPowerUpRig(MyCharacter& runner);
-// The garage's karts: how many there are, and kart n (shown) under `parent`.
+// The catalogue's karts: how many there are, and kart n under `mount`, hidden, its wheels on
+// the runner's ground (1 below the mount).
 int kartModelCount();
-engine::Object* kartModel(engine::Object* parent, int n);
+engine::Object* kartModel(engine::Object* mount, int n);
 // The pickups of the power-ups and of lives, as the item tables place them.
 engine::Template powerUpPickup(enumItemType type);
 

@@ -18,6 +18,7 @@
 #include "runner/AutoRotate.hpp"
 #include "runner/Items.hpp"
 #include "runner/MyCharacter.hpp"
+#include "scenes/Catalogue.hpp"
 #include "scenes/game/GameParts.hpp"
 
 namespace scenes::game {
@@ -34,10 +35,6 @@ const Color kWhite{1, 1, 1};
 const Color kDark{0.2f, 0.2f, 0.24f};
 const Color kGold{1.0f, 0.82f, 0.15f};
 
-// A kart per kart number the garage can store, each its own colour.
-constexpr int kKarts = 6;
-const Color kKartPaint[kKarts] = {{0.95f, 0.3f, 0.3f}, {0.3f, 0.55f, 0.95f}, {0.35f, 0.8f, 0.4f},
-                                  {1.0f, 0.8f, 0.2f},  {0.7f, 0.4f, 0.95f},  {1.0f, 0.55f, 0.2f}};
 
 clsAudio fx(std::shared_ptr<engine::AudioClip> clip, float volume = 0.7f, bool loop = false) {
   clsAudio a;
@@ -97,21 +94,6 @@ Object* plane(Object* missile) {
   return p;
 }
 
-Object* kart(Object* mount, int n) {
-  Object* k = Object::create("Kart" + std::to_string(n), mount);
-  const Color paint = kKartPaint[n];
-  part(k, "Body", P::Cube, Vec3(0, kFeet + 0.35f, 0.1f), Vec3(1.4f, 0.35f, 2.2f), paint);
-  part(k, "Nose", P::Cube, Vec3(0, kFeet + 0.3f, 1.25f), Vec3(1.2f, 0.25f, 0.4f), kWhite);
-  part(k, "Seat", P::Cube, Vec3(0, kFeet + 0.7f, -0.5f), Vec3(0.9f, 0.5f, 0.2f), Color{paint.r * 0.8f, paint.g * 0.8f, paint.b * 0.8f});
-  for (float x : {-0.75f, 0.75f})
-    for (float z : {-0.7f, 0.85f})
-      part(k, "Wheel", P::Cylinder, Vec3(x, kFeet + 0.25f, z), Vec3(0.5f, 0.12f, 0.5f), kDark)
-          ->setLocalEulerAngles(Vec3(0, 0, 90));
-  part(k, "Stripe", P::Cube, Vec3(0, kFeet + 0.54f, 0.3f), Vec3(0.3f, 0.02f, 1.6f), kWhite);
-  k->setActive(false);
-  return k;
-}
-
 Object* motorcycle(Object* r) {
   Object* m = Object::create("Motor_Bike", r);
   const Color red{0.95f, 0.3f, 0.3f};
@@ -161,12 +143,21 @@ Object* magnet(Object* r) {
 
 }  // namespace
 
-int kartModelCount() { return kKarts; }
+int kartModelCount() { return int(scenes::kartCatalogue().size()); }
 
-Object* kartModel(Object* parent, int n) {
-  Object* k = kart(parent, n % kKarts);
-  k->setLocalPosition(Vec3(0, -kFeet, 0));  // wheels on the parent's ground
-  k->setActive(true);
+// A kart per kart of the catalogue, in its colour (the garage shows the same models).
+Object* kartModel(Object* mount, int n) {
+  Object* k = Object::create("Kart" + std::to_string(n), mount);
+  const Color paint = scenes::kartCatalogue()[size_t(n)].colour;
+  part(k, "Body", P::Cube, Vec3(0, kFeet + 0.35f, 0.1f), Vec3(1.4f, 0.35f, 2.2f), paint);
+  part(k, "Nose", P::Cube, Vec3(0, kFeet + 0.3f, 1.25f), Vec3(1.2f, 0.25f, 0.4f), kWhite);
+  part(k, "Seat", P::Cube, Vec3(0, kFeet + 0.7f, -0.5f), Vec3(0.9f, 0.5f, 0.2f), Color{paint.r * 0.8f, paint.g * 0.8f, paint.b * 0.8f});
+  for (float x : {-0.75f, 0.75f})
+    for (float z : {-0.7f, 0.85f})
+      part(k, "Wheel", P::Cylinder, Vec3(x, kFeet + 0.25f, z), Vec3(0.5f, 0.12f, 0.5f), kDark)
+          ->setLocalEulerAngles(Vec3(0, 0, 90));
+  part(k, "Stripe", P::Cube, Vec3(0, kFeet + 0.54f, 0.3f), Vec3(0.3f, 0.02f, 1.6f), kWhite);
+  k->setActive(false);
   return k;
 }
 
@@ -177,7 +168,7 @@ void buildPowerUpRig(MyCharacter& runner) {
   plane(runner.Missile.get());
   Object* mount = runner.KartSpawnPoint.get();
   if (engine::Animator* turns = mount->getComponent<engine::Animator>()) turns->setEnabled(false);
-  for (int n = 0; n < kKarts; ++n) runner.kartObject.push_back(kart(mount, n));
+  for (int n = 0; n < int(scenes::kartCatalogue().size()); ++n) runner.kartObject.push_back(kartModel(mount, n));
   runner.Motor_Bike = motorcycle(r);
   runner.JummperBall = jumpingBall(r);
   runner.Jet_Pack = jetPack(r);

@@ -15,11 +15,13 @@
 #include "menus/ReviewUI.hpp"
 #include "menus/UIGameOver.hpp"
 #include "menus/UIGameOverWin.hpp"
+#include "menus/UILife.hpp"
 #include "menus/UIPauseMenue.hpp"
 #include "menus/WheelGIfts.hpp"
 #include "runner/GUIScript.hpp"
 #include "runner/MyCharacter.hpp"
 #include "scenes/MenuLook.hpp"
+#include "scenes/Shops.hpp"
 #include "scenes/game/GameParts.hpp"
 
 namespace scenes::game {
@@ -152,9 +154,16 @@ Screens buildScreens(MyCharacter& runner) {
   ui::button(reviveCard, "Skip", {1, 0}, {-70, 40}, {110, 50}, "Skip", kInk)->onClick.bind(progress, &MyProgress::CloseTimer);
   // The panel that sells lives (the purchase itself belongs to the shop).
   Object* more = ui::panel(reviveCard, "BuyButtonsRoot", kCentre, {0, 0}, {560, 300}, {1, 0.9f, 0.8f, 1});
-  ui::label(more, "Title", kCentre, {0, 80}, {520, 60}, "Not enough lives", 40, kInk);
-  ui::label(more, "Hint", kCentre, {0, 10}, {520, 50}, "Get more lives in the shop", 28, kInk);
-  ui::button(more, "Close", kCentre, {0, -90}, {220, 70}, "Close", kOrange)->onClick.bind(review, &ReviewUI::CloseMoreLives);
+  ui::label(more, "Title", kCentre, {0, 95}, {520, 60}, "Not enough lives", 40, kInk);
+  // The lives purchase; the coins in hand and the note it shows when they are short.
+  auto* wallet = more->addComponent<UILife>();
+  wallet->Coins = ui::label(more, "Coins", kCentre, {0, 45}, {520, 44}, "0", 30, kOrange);
+  lifePurchase(more, more, {0, -15});
+  Object* note = ui::panel(more, "NoCoins", kCentre, {0, 45}, {520, 44}, {1, 0.88f, 0.88f, 1});
+  ui::label(note, "Text", kCentre, {0, 0}, {510, 40}, "Not enough coins yet!", 28, {0.9f, 0.35f, 0.35f, 1});
+  note->setActive(false);
+  wallet->NoCoins = note;
+  ui::button(more, "Close", kCentre, {0, -100}, {220, 64}, "Close", kOrange)->onClick.bind(review, &ReviewUI::CloseMoreLives);
   review->BuyButtonsRoot = more;
 
   // The gift box and the prize wheel draw their own stages: their roots do not dim the street.

@@ -5,6 +5,7 @@
 #include "engine/core/Object.hpp"
 #include "launch/GlobalVariables.hpp"
 #include "launch/QuorzelLevelLogs.hpp"
+#include "menus/BuyLife.hpp"
 #include "menus/ReviewUI.hpp"
 #include "runner/LevelManager.hpp"
 #include "runner/MyCharacter.hpp"
@@ -65,6 +66,26 @@ TEST_F(ReviveLevelLog, ARevivesRecordCarriesTheDistanceOrTheLevel) {
   }
   ShopData::KeyInHand = 0;
   MyCharacter::MetersRun = 0;
+}
+
+TEST_F(ReviveLevelLog, ALivesPurchaseRecordsTheLivesBoughtInGroupFive) {
+  Object::create("ShopData")->addComponent<ShopData>();
+  app->step();
+  auto* buy = Object::create("LifePanel")->addComponent<BuyLife>();
+  buy->log = QuorzelLevelLogs::defaultTemplate();
+  buy->Coins = 40;
+  buy->Lifes = 6;
+  ShopData::CoinsInHand = 40;
+  const size_t before = server->requestCount();
+  buy->BuyLIfe();
+  for (int i = 0; i < 400 && server->requestCount() == before; ++i) app->step();
+  ASSERT_EQ(server->requestCount(), before + 1);
+  const auto record = *server->lastRequest();
+  EXPECT_EQ(record.field("a"), "6");
+  EXPECT_EQ(record.field("g"), "5");
+  EXPECT_EQ(record.field("s"), "l");
+  ShopData::CoinsInHand = 0;
+  ShopData::KeyInHand = 0;
 }
 
 }  // namespace

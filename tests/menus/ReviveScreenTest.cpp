@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "launch/QuorzelLevelLogs.hpp"
+#include "menus/BuyLife.hpp"
 #include "menus/MyProgress.hpp"
 #include "menus/ReviewUI.hpp"
 #include "tests/runner/RunFixture.hpp"
@@ -104,6 +105,30 @@ TEST(ReviveScreen, LivesBoughtOnThePanelReviveOnceAndAreChargedOnce) {
   EXPECT_FALSE(v.r.reviewRoot->activeSelf());
   EXPECT_FALSE(v.r.runner->isGameOver);
   ShopData::KeyInHand = 0;
+}
+
+TEST(ReviveScreen, ALivesPurchaseOnThePanelRevivesAtScaleZeroAndASecondInTheSameMomentCostsNothing) {
+  Revive v;
+  auto* buy = v.panel()->addComponent<BuyLife>();
+  buy->log = QuorzelLevelLogs::defaultTemplate();
+  buy->Coins = 500;
+  buy->Lifes = 5;
+  buy->Parent = v.panel();
+  ShopData::KeyInHand = 0;
+  ShopData::CoinsInHand = 1200;
+  v.die();
+  v.reviveNow();
+  ASSERT_TRUE(v.panel()->activeSelf());
+  ASSERT_EQ(engine::Time::timeScale(), 0);
+  buy->BuyLIfe();
+  EXPECT_FALSE(v.r.reviewRoot->activeSelf()) << "the lives revive at once";
+  EXPECT_EQ(ShopData::KeyInHand, 4);
+  EXPECT_EQ(ShopData::CoinsInHand, 700);
+  buy->BuyLIfe();  // the same frozen moment
+  EXPECT_EQ(ShopData::KeyInHand, 4);
+  EXPECT_EQ(ShopData::CoinsInHand, 700) << "a refused grant is not charged";
+  ShopData::KeyInHand = 0;
+  ShopData::CoinsInHand = 0;
 }
 
 TEST(ReviveScreen, ARevivesAdHoldsTheRingWhichThenNeedsItsThreeSecondsAgain) {

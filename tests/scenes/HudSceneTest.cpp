@@ -16,6 +16,7 @@
 #include "runner/MyCharacter.hpp"
 #include "runner/POwerUpButtons.hpp"
 #include "runner/ShopData.hpp"
+#include "scenes/Catalogue.hpp"
 #include "scenes/BuildList.hpp"
 
 namespace {
@@ -57,7 +58,7 @@ TEST(HudScene, TheRunCarriesTheButtonsThePauseScreenAndThePowerUpRig) {
   EXPECT_NE(engine::findIncludingInactive("CountDown"), nullptr);
   EXPECT_EQ(engine::find("CountDown"), nullptr) << "waits inactive";
   MyCharacter* mc = r.runner();
-  EXPECT_EQ(mc->kartObject.size(), 6u);
+  EXPECT_EQ(mc->kartObject.size(), scenes::kartCatalogue().size()) << "a model for every kart of the garage";
   for (const engine::Handle<Object>& hidden : {mc->MagnetObj, mc->Motor_Bike, mc->JummperBall, mc->Jet_Pack,
                                                mc->JumpBallShoue11, mc->Missile})
     ASSERT_TRUE(hidden && !hidden->activeSelf());

@@ -12,6 +12,7 @@ void registerBuildList(engine::SceneManager& scenes) {
   scenes.registerScene("howtoplay_run", 6, buildHowToPlay);
   scenes.registerScene("fortuneWheel", 7, buildFortuneWheel);
   scenes.registerScene("EggMainmenue", 8, buildEggMainmenue);
+  scenes.registerScene("GameEgg", 9, buildGameEgg);
 }
 
 }  // namespace scenes

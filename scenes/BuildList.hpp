@@ -15,7 +15,8 @@ void buildMewpass();      // "Mewpass", 4: the road-crossing game
 void buildSelectLevel();  // "select level", 5: the level map
 void buildHowToPlay();    // "howtoplay_run", 6: the tutorial before a first run
 void buildFortuneWheel();  // "fortuneWheel", 7: the prize wheel of the menu
-void buildEggMainmenue();  // "EggMainmenue", 8: the surprise eggs (stand-in)
+void buildEggMainmenue();  // "EggMainmenue", 8: the surprise eggs
+void buildGameEgg();       // "GameEgg", 9: opening one egg
 
 // The sound manager and the wallet, which the menu and the run scene both carry.
 void buildSoundAndWallet();

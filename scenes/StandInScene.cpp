@@ -26,6 +26,4 @@ void buildStandInScene(const char* title, const char* note) {
       ->onClick.bind(leave, &LoadScene::LoadMainmenue);
 }
 
-void buildEggMainmenue() { buildStandInScene("Surprise eggs", "The eggs are still warm!"); }
-
 }  // namespace scenes

@@ -40,6 +40,7 @@ class ScratchIt : public engine::Component {
   int Mask = engine::kDefaultRaycastLayers;
   std::vector<std::shared_ptr<engine::AudioClip>> Clips;
   engine::Handle<::InnerUI> InnerUI;
+  float scratchCompleted = 0;  // the measure; read it through ScratchCompleted()
 
   float ScratchCompleted() const { return scratchCompleted; }
   // A stamp at a texture position, interpolated from the last one or not.
@@ -66,7 +67,6 @@ class ScratchIt : public engine::Component {
   void showEffect(const engine::Vec3& at);
   void playClip();
 
-  float scratchCompleted = 0;
   std::vector<engine::Color32> brush, data;
   std::shared_ptr<engine::Texture> tex, current;
   float timer = 0;

@@ -159,3 +159,7 @@ void ScratchIt::update() {
   if (engine::Object* effect = Effect.get(); effect && effect->activeSelf()) effect->setActive(false);
   if (auto* source = getComponent<engine::AudioSource>(); source && source->isPlaying()) source->stop();
 }
+
+void ScratchIt::onDestroy() {
+  if (engine::Object* effect = Effect.get()) effect->setActive(false);
+}

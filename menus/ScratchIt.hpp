@@ -57,6 +57,8 @@ class ScratchIt : public engine::Component {
 
   void start() override;
   void update() override;
+  // The effect goes with the layer.
+  void onDestroy() override;
 
  private:
   engine::Routine Setup();

@@ -94,7 +94,7 @@ std::shared_ptr<const engine::AnimatorController> popAnimations() {
   static const auto controller = [] {
     auto pop = std::make_shared<engine::AnimationClip>("Pop");
     pop->setKeys("", engine::ClipProperty::LocalScale,
-                 {{0, Vec3(1)}, {0.3f, Vec3(1.4f)}, {0.6f, Vec3(0.9f)}, {1.0f, Vec3(1.6f)}, {1.4f, Vec3(0.01f)}});
+                 {{0, Vec3(1)}, {0.3f, Vec3(1.4f)}, {0.6f, Vec3(0.9f)}, {1.0f, Vec3(1.35f)}, {1.4f, Vec3(1.15f)}});
     auto c = std::make_shared<engine::AnimatorController>();
     c->addParameter({"isPopUp", engine::AnimatorParameterType::Trigger});
     c->addState({.name = "Waiting"});
@@ -159,8 +159,8 @@ void holdButton(Object* parent, const char* name, Vec2 anchor, Vec2 at, const ch
 }
 
 Object* prizeCard(Object* parent, const char* name, look::Icon icon, const char* text) {
-  Object* card = look::card(parent, name, {0.5f, 0.5f}, {0, 10}, {420, 150}, look::kCream);
-  look::picture(card, "Icon", {0, 0.5f}, {20, 0}, {110, 110}, icon);
+  Object* card = look::card(parent, name, {0.5f, 0.5f}, {0, -150}, {420, 130}, look::kCream);
+  look::picture(card, "Icon", {0, 0.5f}, {20, 0}, {100, 100}, icon);
   ui::label(card, "Text", {1, 0.5f}, {-20, 0}, {260, 80}, text, 40, look::kInk)->fontStyle = engine::FontStyle::Bold;
   card->setActive(false);
   return card;

@@ -87,8 +87,12 @@ TEST(ScratchItTest, APointStampClearsItsSquareClippedToTheTexture) {
     EXPECT_EQ(l.cleared(), (c.x1 - c.x0 + 1) * (c.y1 - c.y0 + 1)) << c.at.x << "," << c.at.y;
     EXPECT_EQ(l.alpha(c.x0, c.y0), 0);
     EXPECT_EQ(l.alpha(c.x1, c.y1), 0);
-    if (c.x0 > 0) EXPECT_EQ(l.alpha(c.x0 - 1, c.y0), 255);
-    if (c.x1 < kSide - 1) EXPECT_EQ(l.alpha(c.x1 + 1, c.y1), 255);
+    if (c.x0 > 0) {
+      EXPECT_EQ(l.alpha(c.x0 - 1, c.y0), 255);
+    }
+    if (c.x1 < kSide - 1) {
+      EXPECT_EQ(l.alpha(c.x1 + 1, c.y1), 255);
+    }
   }
   Layer l(false);
   l.layer->scratch(engine::Vec3(100.9f, 100.7f, 3));  // truncated to (100, 100)
@@ -165,10 +169,7 @@ TEST(ScratchItTest, AStillMouseClearsNothingInterpolatedAndOneStampOtherwise) {
   for (bool interpolate : {true, false}) {
     Layer l(interpolate);
     for (int i = 0; i < 10; ++i) l.mouse(64, 64, true);
-    if (interpolate)
-      EXPECT_EQ(l.cleared(), 0);
-    else
-      EXPECT_EQ(l.cleared(), 30 * 30);
+    EXPECT_EQ(l.cleared(), interpolate ? 0 : 30 * 30);
     EXPECT_FALSE(l.source->isPlaying()) << "no clips: silent";
   }
 }

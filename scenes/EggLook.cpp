@@ -6,7 +6,11 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
 #include "menus/EggAudio.hpp"
+#include "scenes/BuildList.hpp"
+#include "scenes/game/GameParts.hpp"
 #include "scenes/Painter.hpp"
 
 namespace scenes::eggs {
@@ -88,6 +92,22 @@ std::shared_ptr<engine::Texture> paint(int id) {
 }
 
 }  // namespace
+
+void stage(engine::Vec3 at, float tilt, float fieldOfView, engine::Color sky) {
+  game::resetLook();
+  buildSoundAndWallet();
+  engine::Object* camera = engine::Object::create("Main Camera");
+  camera->setTag("MainCamera");
+  camera->setPosition(at);
+  camera->setEulerAngles({tilt, 0, 0});
+  auto* view = camera->addComponent<engine::Camera>();
+  view->clearFlags = engine::CameraClearFlags::SolidColor;
+  view->backgroundColor = sky;
+  view->fieldOfView = fieldOfView;
+  engine::Object* sun = engine::Object::create("Directional Light");
+  sun->addComponent<engine::Light>();
+  sun->setEulerAngles({32, 22, 0});
+}
 
 const std::vector<clsEggSkins>& skins() {
   static const std::vector<clsEggSkins> all = [] {

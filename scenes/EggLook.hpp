@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Math.hpp"
 #include "menus/clsEggSkins.hpp"
 
 namespace engine {
@@ -14,6 +15,9 @@ class Object;
 
 namespace scenes::eggs {
 
+// A fresh egg scene's look, sound and wallet, its main camera (at `at`, tipped down by `tilt`
+// degrees, over a plain `sky`) and a soft sun.
+void stage(engine::Vec3 at, float tilt, float fieldOfView, engine::Color sky);
 // Skins 0 to 24, painted once and kept for the program's life.
 const std::vector<clsEggSkins>& skins();
 // The egg music: a short cheerful loop.

@@ -2,8 +2,6 @@
 // full-screen ad. The back button returns to "MainMenue" the same way.
 #include "engine/core/Object.hpp"
 #include "engine/physics/SphereCollider.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -29,18 +27,7 @@ constexpr float kColumnStep = 2.2f, kRowStep = 2.05f;
 void buildEggMainmenue() {
   using engine::Object;
   namespace ui = game::ui;
-  game::resetLook();
-  buildSoundAndWallet();
-  Object* camera = Object::create("Main Camera");
-  camera->setTag("MainCamera");
-  camera->setPosition({0, -0.4f, -15});
-  auto* view = camera->addComponent<engine::Camera>();
-  view->clearFlags = engine::CameraClearFlags::SolidColor;
-  view->backgroundColor = {0.99f, 0.86f, 0.9f, 1};
-  view->fieldOfView = 50;
-  Object* sun = Object::create("Directional Light");
-  sun->addComponent<engine::Light>();
-  sun->setEulerAngles({30, 20, 0});
+  eggs::stage({0, -0.4f, -15}, 0, 50, {0.99f, 0.86f, 0.9f, 1});
 
   // The skins come first, so that their first draw is made before the eggs dress themselves.
   Object* menu = Object::create("LoadSurpriseEgg");

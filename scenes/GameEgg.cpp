@@ -10,8 +10,6 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/ui/Button.hpp"
@@ -169,19 +167,7 @@ Object* prizeCard(Object* parent, const char* name, look::Icon icon, const char*
 }  // namespace
 
 void buildGameEgg() {
-  game::resetLook();
-  buildSoundAndWallet();
-  Object* camera = Object::create("Main Camera");
-  camera->setTag("MainCamera");
-  camera->setPosition({0, 1.6f, -8});
-  camera->setEulerAngles({4, 0, 0});
-  auto* view = camera->addComponent<engine::Camera>();
-  view->clearFlags = engine::CameraClearFlags::SolidColor;
-  view->backgroundColor = {0.78f, 0.9f, 1, 1};
-  view->fieldOfView = 45;
-  Object* sun = Object::create("Directional Light");
-  sun->addComponent<engine::Light>();
-  sun->setEulerAngles({35, 25, 0});
+  eggs::stage({0, 1.6f, -8}, 4, 45, {0.78f, 0.9f, 1, 1});
 
   Object* floor = part(nullptr, "Floor", P::Cube, {0, -0.25f, 0}, {14, 0.5f, 8}, {0.95f, 0.6f, 0.72f, 1});
   floor->addComponent<engine::BoxCollider>();

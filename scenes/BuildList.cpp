@@ -14,7 +14,8 @@ void registerBuildList(engine::SceneManager& scenes) {
   scenes.registerScene("howtoplay_run", 6, buildHowToPlay);
   scenes.registerScene("fortuneWheel", 7, buildFortuneWheel);
   scenes.registerScene("EggMainmenue", 8, buildEggMainmenue);
-  scenes.registerScene("KartShowcase", 9, buildKartShowcase);
+  scenes.registerScene("GameEgg", 9, buildGameEgg);
+  scenes.registerScene("KartShowcase", 10, buildKartShowcase);
 }
 
 void placeBanner(QuorzelBannerController::myPlacement placement) {

@@ -16,8 +16,9 @@ void buildMewpass();      // "Mewpass", 4: the road-crossing game
 void buildSelectLevel();  // "select level", 5: the level map
 void buildHowToPlay();    // "howtoplay_run", 6: the tutorial before a first run
 void buildFortuneWheel();  // "fortuneWheel", 7: the prize wheel of the menu
-void buildEggMainmenue();  // "EggMainmenue", 8: the surprise eggs (stand-in)
-void buildKartShowcase();  // "KartShowcase", 9: a tool scene for the garage's kart pictures
+void buildEggMainmenue();  // "EggMainmenue", 8: the surprise eggs
+void buildGameEgg();       // "GameEgg", 9: opening one egg
+void buildKartShowcase();  // "KartShowcase", 10: a tool scene for the garage's kart pictures
 
 // The scene's banner place ("Banner Controller"), told to the banner manager each time the
 // active scene changes.

@@ -113,7 +113,7 @@ TEST(CommandLine, BadCommandLinesNameTheProblemInOneLineAndExit2) {
       {{"--help=all"}, "whiskerdash: --help: takes no value, got 'all'"},
       {{"600"}, "whiskerdash: unexpected argument '600' (every value follows its flag)"},
       {{"--scene", "Nowhere"},
-       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Game, Brontilwade, Mewpass, select level, howtoplay_run, fortuneWheel, EggMainmenue, KartShowcase), got 'Nowhere'"},
+       "whiskerdash: --scene: expected the name of a scene (PrePostAd, MainMenue, Game, Brontilwade, Mewpass, select level, howtoplay_run, fortuneWheel, EggMainmenue, GameEgg, KartShowcase), got 'Nowhere'"},
       {{"--input", "/nonexistent/run.txt"}, "whiskerdash: --input: cannot read the file '/nonexistent/run.txt'"},
       {{"--input", "/"}, "whiskerdash: --input: cannot read the file '/'"},
   };
@@ -291,6 +291,24 @@ TEST(CommandLine, TheBoatRaceScriptCrashesTwiceAndLeavesTheSameWayEachTime) {
     }
     EXPECT_EQ(outputs[0], outputs[1]) << c.frames;
   }
+}
+
+// The committed egg script: the menu's egg entry, one egg opened to its prize, back to the eggs
+// and the menu, the same way each time.
+TEST(CommandLine, TheEggRunScriptOpensAnEggAndComesBackTheSameWayEachTime) {
+  std::string outputs[2];
+  for (std::string& out : outputs) {
+    engine::testing::TempDir data("wd-game-data");
+    const GameRun r = runGame({"--headless", "--fixed-dt", "0.0166667", "--seed", "7", "--scene", "MainMenue",
+                               "--input", WD_RUNS "/eggs.txt", "--frames", "1100", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("scene MainMenue\nscene EggMainmenue\nscene GameEgg\nscene EggMainmenue\nscene MainMenue\n"
+                         "state scene=MainMenue "),
+              std::string::npos)
+        << r.out;
+    out = r.out;
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
 }
 
 // The committed crossing script plays the same way each time: its scene and the crossing line.

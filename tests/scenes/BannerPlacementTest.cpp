@@ -23,7 +23,8 @@ TEST(BannerPlacement, EachSceneTellsTheManagerWhereItsBannerGoes) {
   } cases[] = {{"MainMenue", Placement::Bottom},     {"select level", Placement::Bottom},
                {"fortuneWheel", Placement::Bottom},  {"EggMainmenue", Placement::Bottom},
                {"Game", Placement::NoBanner},        {"howtoplay_run", Placement::NoBanner},
-               {"Brontilwade", Placement::NoBanner}, {"Mewpass", Placement::NoBanner}};
+               {"Brontilwade", Placement::NoBanner}, {"Mewpass", Placement::NoBanner},
+               {"GameEgg", Placement::NoBanner}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     engine::testing::HeadlessApp h;

@@ -189,12 +189,8 @@ TEST_F(AdRoad, AnEndlessRunsDoubleUpWheelAndEndScreensPlayTestAdvertsThatCloseBy
   // A second run ends; Menu brings an advert and then the menu.
   mc = runroad::crash(*app);
   ASSERT_NE(mc, nullptr);
-  ASSERT_TRUE(app->stepUntil(
-      [&] {
-        if (Object* g = engine::find("Screens/GiftRoot")) g->getComponent<GiftBackClick>()->BackClick();
-        return (over = engine::find("Screens/GameOver")) != nullptr;
-      },
-      1500));
+  over = runroad::stepToEndScreen(*app, "Screens/GameOver");
+  ASSERT_NE(over, nullptr);
   spy(over, "menu");
   pastTheLogWindow();
   press("Screens/GameOver/Card/Menu");
@@ -210,13 +206,8 @@ TEST_F(AdRoad, ALevelWonsNextPlaysAnAdvertThenTheNextLevel) {
   AdPlayer* ads = service();
   ASSERT_TRUE(app->stepUntil([&] { return ads->adMobInterstitial && ads->adMobInterstitial->isLoaded(); }, 300));
   runroad::startRun(*app, "LevelMode");
-  Object* won = nullptr;
-  ASSERT_TRUE(app->stepUntil(
-      [&] {
-        if (Object* g = engine::find("Screens/GiftRoot")) g->getComponent<GiftBackClick>()->BackClick();
-        return (won = engine::find("Canvas/GameOverWin")) != nullptr;
-      },
-      8000));
+  Object* won = runroad::stepToEndScreen(*app, "Canvas/GameOverWin", 8000);
+  ASSERT_NE(won, nullptr);
   spy(won, "next");
   press("Canvas/GameOverWin/Card/Next");
   watchTheAdvert(adsdk::AdKind::Interstitial, [] { return 0; });

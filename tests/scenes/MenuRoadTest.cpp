@@ -62,13 +62,8 @@ class MenuRoad : public WebFixture {
   // A head-on crash once the runner is under way; the screens after it lead to the game over.
   Object* crashToGameOver() {
     if (!runroad::crash(*app)) return nullptr;
-    Object* over = nullptr;
-    EXPECT_TRUE(app->stepUntil(
-        [&] {
-          if (Object* gift = engine::find("Screens/GiftRoot")) gift->getComponent<GiftBackClick>()->BackClick();
-          return (over = engine::find("Screens/GameOver")) != nullptr;
-        },
-        1500));
+    Object* over = runroad::stepToEndScreen(*app, "Screens/GameOver");
+    EXPECT_NE(over, nullptr);
     return over;
   }
 };
@@ -106,14 +101,8 @@ TEST_F(MenuRoad, ALevelWonStoresTheNextLevelAndNextPlaysIt) {
   ASSERT_TRUE(reach("MainMenue", 1500));
   startRun("LevelMode");
   EXPECT_EQ(engine::prefs().getInt("IsInfinity", -1), 0);
-  Object* won = nullptr;
-  ASSERT_TRUE(app->stepUntil(
-      [&] {
-        if (Object* gift = engine::find("Screens/GiftRoot")) gift->getComponent<GiftBackClick>()->BackClick();
-        won = engine::find("Canvas/GameOverWin");
-        return won != nullptr;
-      },
-      8000));
+  Object* won = runroad::stepToEndScreen(*app, "Canvas/GameOverWin", 8000);
+  ASSERT_NE(won, nullptr);
   EXPECT_EQ(engine::prefs().getInt("CurrentLevelNo", -1), 1) << "the city key one higher";
   press("Canvas/GameOverWin/Card/Next");
   ASSERT_TRUE(app->stepUntil([&] { return LevelManager::Instance.get() && LevelManager::Instance->CurrentLevelNo == 1; }, 1500));

@@ -10,6 +10,7 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/testing/HeadlessApp.hpp"
 #include "engine/ui/Button.hpp"
+#include "menus/GiftBackClick.hpp"
 #include "runner/MyCharacter.hpp"
 
 namespace runroad {
@@ -51,6 +52,19 @@ inline MyCharacter* crash(engine::testing::HeadlessApp& app) {
   car->setPosition({50, 1.5f, 300});
   mc->HandelOnCollistion(*car->addComponent<engine::BoxCollider>(), false);
   return mc;
+}
+
+// Steps until the end screen at `path` shows, taking the gift box's way on to the wheel
+// whenever it shows; null when the screen never came.
+inline engine::Object* stepToEndScreen(engine::testing::HeadlessApp& app, const char* path, int frames = 1500) {
+  engine::Object* screen = nullptr;
+  app.stepUntil(
+      [&] {
+        if (engine::Object* gift = engine::find("Screens/GiftRoot")) gift->getComponent<GiftBackClick>()->BackClick();
+        return (screen = engine::find(path)) != nullptr;
+      },
+      frames);
+  return screen;
 }
 
 }  // namespace runroad

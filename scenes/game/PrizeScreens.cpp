@@ -326,8 +326,8 @@ void buildGiftScreen(Object* giftRoot, Object* wheelRoot) {
     r->material()->setShader(engine::Shader::find("Unlit/Texture"));
     gift->rs.push_back(r);
   }
-  shape(box, "RibbonA", P::Cube, {0, -0.2f, 0}, {0.35f, 1.62f, 2.02f}, kGold);
-  shape(box, "RibbonB", P::Cube, {0, -0.2f, 0}, {2.02f, 1.62f, 0.35f}, kGold);
+  Object* ribbonA = shape(box, "RibbonA", P::Cube, {0, -0.2f, 0}, {0.35f, 1.62f, 2.02f}, kGold);
+  Object* ribbonB = shape(box, "RibbonB", P::Cube, {0, -0.2f, 0}, {2.02f, 1.62f, 0.35f}, kGold);
   shape(lid, "RibbonC", P::Cube, {0, 0, 0}, {0.35f, 0.42f, 2.32f}, kGold);
   shape(lid, "RibbonD", P::Cube, {0, 0, 0}, {2.32f, 0.42f, 0.35f}, kGold);
   shape(lid, "BowL", P::Sphere, {-0.35f, 0.4f, 0}, {0.6f, 0.4f, 0.4f}, kGold);
@@ -362,7 +362,9 @@ void buildGiftScreen(Object* giftRoot, Object* wheelRoot) {
   on->object()->setActive(false);
   // The wheel button comes with the opened box, or at once with the coins of a long run.
   gift->EnableObjectAfterAnimatioon = {on->object()};
-  gift->DisableOPenBox = {box};
+  // The opened box hides its wrapping; the box itself stays on, for it carries the gift and
+  // hears the answer of the double-up's advert.
+  gift->DisableOPenBox = {body, lid, ribbonA, ribbonB};
 
   auto* prizes = Object::create("RunPrize", giftRoot)->addComponent<EnableDisableObjecs>();
   prizes->giftbox = box;

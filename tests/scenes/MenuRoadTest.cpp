@@ -22,6 +22,7 @@
 #include "runner/MyCharacter.hpp"
 #include "scenes/BuildList.hpp"
 #include "tests/launch/WebFixture.hpp"
+#include "tests/scenes/RunRoad.hpp"
 
 namespace {
 
@@ -54,45 +55,15 @@ class MenuRoad : public WebFixture {
     return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Offline") !=
            std::string::npos;
   }
-  std::string scene() { return app->scenes().activeScene().name; }
-  bool reach(const char* name, int frames = 2000) {
-    return app->stepUntil([&] { return scene() == name; }, frames);
-  }
-  // Presses the button at `path`, as a click would.
-  void press(const char* path) {
-    Object* o = engine::find(path);
-    ASSERT_NE(o, nullptr) << path;
-    o->getComponent<engine::Button>()->onClick.invoke();
-  }
-  // From the menu through the city panel into the run.
-  void startRun(const char* mode) {
-    press((std::string("Menu Canvas/Entries/Content/") + mode).c_str());
-    ASSERT_NE(engine::find("Menu Canvas/SelectCity"), nullptr) << "the city panel shows";
-    press("Menu Canvas/SelectCity/Card/NormalRun");
-    if (engine::prefs().getInt("IsInfinity", 1) == 0) {  // levels go through the level map
-      ASSERT_TRUE(reach("select level"));
-      press("Map Canvas/ResumeGame");
-    }
-    ASSERT_TRUE(reach("Game"));
-    EXPECT_EQ(engine::prefs().getInt("CityID", -1), 0);
-  }
+  std::string scene() { return runroad::scene(*app); }
+  bool reach(const char* name, int frames = 2000) { return runroad::reach(*app, name, frames); }
+  void press(const char* path) { runroad::press(path); }
+  void startRun(const char* mode) { runroad::startRun(*app, mode); }
   // A head-on crash once the runner is under way; the screens after it lead to the game over.
   Object* crashToGameOver() {
-    MyCharacter* mc = nullptr;
-    EXPECT_TRUE(app->stepUntil([&] { return (mc = MyCharacter::Instance.get()) && mc->StartMovingFromIntro; }, 1000));
-    if (!mc) return nullptr;
-    app->stepFor(1);
-    Object* car = Object::create("Car");
-    car->setTag("Obstacles");
-    car->setPosition({50, 1.5f, 300});
-    mc->HandelOnCollistion(*car->addComponent<engine::BoxCollider>(), false);
-    Object* over = nullptr;
-    EXPECT_TRUE(app->stepUntil(
-        [&] {
-          if (Object* gift = engine::find("Screens/GiftRoot")) gift->getComponent<GiftBackClick>()->BackClick();
-          return (over = engine::find("Screens/GameOver")) != nullptr;
-        },
-        1500));
+    if (!runroad::crash(*app)) return nullptr;
+    Object* over = runroad::stepToEndScreen(*app, "Screens/GameOver");
+    EXPECT_NE(over, nullptr);
     return over;
   }
 };
@@ -130,14 +101,8 @@ TEST_F(MenuRoad, ALevelWonStoresTheNextLevelAndNextPlaysIt) {
   ASSERT_TRUE(reach("MainMenue", 1500));
   startRun("LevelMode");
   EXPECT_EQ(engine::prefs().getInt("IsInfinity", -1), 0);
-  Object* won = nullptr;
-  ASSERT_TRUE(app->stepUntil(
-      [&] {
-        if (Object* gift = engine::find("Screens/GiftRoot")) gift->getComponent<GiftBackClick>()->BackClick();
-        won = engine::find("Canvas/GameOverWin");
-        return won != nullptr;
-      },
-      8000));
+  Object* won = runroad::stepToEndScreen(*app, "Canvas/GameOverWin", 8000);
+  ASSERT_NE(won, nullptr);
   EXPECT_EQ(engine::prefs().getInt("CurrentLevelNo", -1), 1) << "the city key one higher";
   press("Canvas/GameOverWin/Card/Next");
   ASSERT_TRUE(app->stepUntil([&] { return LevelManager::Instance.get() && LevelManager::Instance->CurrentLevelNo == 1; }, 1500));

@@ -105,9 +105,12 @@ class AdRoad : public LaunchRoadFixture {
     EXPECT_FALSE(engine::AudioListener::pause());
   }
   // A shown advert's log keeps the next plain request from an advert for a while; the
-  // player presses after it (the game over's own countdown is longer).
+  // player presses after it (the game over's own countdown is longer). The service keeps its
+  // clock in float, so the window is read the same way: on the frame where the double clock
+  // first passes the end, the float one can still equal it.
   void pastTheLogWindow() {
-    ASSERT_TRUE(app->stepUntil([&] { return engine::Time::realtimeSinceStartup() > service()->timeToWaitTillNewList; }, 600));
+    ASSERT_TRUE(app->stepUntil(
+        [&] { return float(engine::Time::realtimeSinceStartup()) > service()->timeToWaitTillNewList; }, 600));
   }
   std::vector<std::string> answers;
 };

@@ -159,7 +159,7 @@ void ownLoop(Object* o, const clsAudio& sound) {
 
 // ---- vehicles ----
 
-struct VehicleSpec {
+struct VehicleShape {
   Vec3 size;         // the body: x across, y up, z along (for a crossing one, x along)
   float startAt;
   float speed;
@@ -168,7 +168,7 @@ struct VehicleSpec {
 
 // The vehicle's working parts on its root: solid body on the obstacle layer, kinematic body,
 // engine hum on its own source, the drive and the front sensor.
-MovingForward* vehicleParts(Object& o, const VehicleSpec& v) {
+MovingForward* vehicleParts(Object& o, const VehicleShape& v) {
   obstacleRoot(o, "Obstacles", Vec3(0, v.size.y / 2 + 0.1f, 0), v.size - Vec3(0, 0.2f, 0));
   o.addComponent<engine::Rigidbody>()->setIsKinematic(true);
   auto* hum = o.addComponent<engine::AudioSource>();
@@ -209,15 +209,15 @@ void headlamps(Object& o, float front, float y, float apart, bool crossing) {
 }
 
 void buildCar(Object& o, Color paint) {
-  const VehicleSpec spec{Vec3(2, 1.5f, 4), 40, 4};
-  vehicleParts(o, spec);
+  const VehicleShape shape{Vec3(2, 1.5f, 4), 40, 4};
+  vehicleParts(o, shape);
   Object* body = part(&o, "Body", P::Cube, Vec3(0, 0.65f, 0), Vec3(2, 0.8f, 4), paint);
   std::vector<Color> paints(std::begin(kCarPaints), std::end(kCarPaints));
   paints.push_back(paint);
   body->addComponent<RandomColor>()->Colors = paints;
   part(&o, "Cabin", P::Cube, Vec3(0, 1.3f, 0.2f), Vec3(1.7f, 0.6f, 2.2f), kGlass);
   part(&o, "Roof", P::Cube, Vec3(0, 1.63f, 0.2f), Vec3(1.75f, 0.08f, 2.3f), Color::white());
-  wheels(o, spec.size, false);
+  wheels(o, shape.size, false);
   headlamps(o, 2.0f, 0.75f, 0.6f, false);
 }
 
@@ -238,15 +238,15 @@ Template car(const char* name, Color paint) {
 
 Template bus() {
   return {"Bus", [](Object& o) {
-            const VehicleSpec spec{Vec3(2.6f, 2.9f, 8), 45, 3};
-            vehicleParts(o, spec);
+            const VehicleShape shape{Vec3(2.6f, 2.9f, 8), 45, 3};
+            vehicleParts(o, shape);
             part(&o, "Body", P::Cube, Vec3(0, 1.55f, 0), Vec3(2.6f, 2.5f, 8), {1.0f, 0.78f, 0.2f});
             part(&o, "Stripe", P::Cube, Vec3(0, 1.0f, 0), Vec3(2.65f, 0.25f, 8.05f), {0.95f, 0.45f, 0.3f});
             for (float side : {-1.0f, 1.0f})
               part(&o, "Windows", P::Cube, Vec3(side * 1.3f, 2.15f, 0.3f), Vec3(0.06f, 0.8f, 6.6f), kGlass);
             part(&o, "Windscreen", P::Cube, Vec3(0, 2.1f, -4.0f), Vec3(2.2f, 0.9f, 0.06f), kGlass);
             part(&o, "Sign", P::Cube, Vec3(0, 2.85f, -3.95f), Vec3(1.4f, 0.3f, 0.08f), {0.3f, 0.5f, 0.95f});
-            wheels(o, spec.size, false);
+            wheels(o, shape.size, false);
             headlamps(o, 4.02f, 0.8f, 0.85f, false);
           }};
 }
@@ -254,14 +254,14 @@ Template bus() {
 // A van that drives across the street (along -x), from the right pavement.
 Template crossingVan() {
   return {"Van", [](Object& o) {
-            const VehicleSpec spec{Vec3(4.2f, 2.1f, 2.2f), 30, 3.5f, true};
-            vehicleParts(o, spec);
+            const VehicleShape shape{Vec3(4.2f, 2.1f, 2.2f), 30, 3.5f, true};
+            vehicleParts(o, shape);
             part(&o, "Body", P::Cube, Vec3(0.3f, 1.2f, 0), Vec3(3.6f, 1.8f, 2.2f), {0.45f, 0.85f, 0.85f});
             part(&o, "Nose", P::Cube, Vec3(-1.8f, 0.85f, 0), Vec3(0.8f, 1.1f, 2.1f), {0.45f, 0.85f, 0.85f});
             part(&o, "Windscreen", P::Cube, Vec3(-1.5f, 1.6f, 0), Vec3(0.06f, 0.7f, 1.9f), kGlass);
             part(&o, "Star", P::Sphere, Vec3(0.5f, 1.4f, -1.12f), Vec3(0.8f, 0.8f, 0.06f), {1.0f, 0.9f, 0.3f});
             part(&o, "Star", P::Sphere, Vec3(0.5f, 1.4f, 1.12f), Vec3(0.8f, 0.8f, 0.06f), {1.0f, 0.9f, 0.3f});
-            wheels(o, spec.size, true);
+            wheels(o, shape.size, true);
             headlamps(o, 2.22f, 0.8f, 0.7f, true);
           }};
 }
